@@ -1,0 +1,35 @@
+#pragma once
+
+// The whole engine: the shared record and the procedures that evaluate and solve a side.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/messages.h"
+#include "engine/module1.h"
+
+namespace zarukusu {
+
+// Copies the assembly buffer into the working copy.
+void copy_to_work(Module1&);
+// Value of work terms first..last into calc_result; the caller preloads calc_result.
+void reduce_terms(Module1&, Messages&, std::int16_t first, std::int16_t last);
+// Reduces work group k, applies its function and collapses it into its first term.
+void apply_group_function(Module1&, Messages&, std::uint8_t k);
+// Value of the side in the assembly buffer into calc_result.
+void evaluate_expression(Module1&, Messages&);
+// Turns solve_value (the value of work terms c..work_count) into the value the unit a..b needs.
+void peel_outer_terms(Module1&, Messages&, std::uint8_t a, std::uint8_t b, std::uint8_t c);
+// Solves the side in the assembly buffer for its term unknown_term, equal to solve_value.
+void solve_for_unknown(Module1&, Messages&);
+// True when the inversion can isolate unknown_term in the side held in the assembly buffer.
+bool inversion_can_solve(const Module1&);
+
+// The number at the start of a text (sign, digits, one point, exponent); 0 when there is none.
+double text_to_number(std::string_view text);
+// The shortest text that text_to_number reads back as the same float; empty for a NaN or an
+// infinity, which must never be shown as a number.
+std::string float_to_text(float value);
+
+}  // namespace zarukusu
