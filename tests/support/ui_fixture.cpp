@@ -1,0 +1,35 @@
+#include "support/ui_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace zarukusu::testing {
+
+void UiTest::SetUp() {
+  ASSERT_TRUE(dir.isValid());
+  old_dir_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  old_shower_ = platform::set_message_shower(
+      [this](const QString& title, const QString& text) { messages.push_back({title, text}); });
+  old_opener_ = platform::set_document_opener([this](const QString& path) {
+    opened_documents << path;
+    return true;
+  });
+}
+
+void UiTest::TearDown() {
+  program_.reset();
+  platform::set_message_shower(old_shower_);
+  platform::set_document_opener(old_opener_);
+  QDir::setCurrent(old_dir_);
+  // Nothing a case made may outlive it.
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty())
+      << QApplication::topLevelWidgets().size() << " windows left behind";
+}
+
+Program& UiTest::program() {
+  if (!program_) program_ = std::make_unique<Program>();
+  return *program_;
+}
+
+}  // namespace zarukusu::testing

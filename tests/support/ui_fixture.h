@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/document_opener.h"
+#include "platform/message_box.h"
+#include "windows/program.h"
+
+namespace zarukusu::testing {
+
+struct ShownMessage {
+  QString title;
+  QString text;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+// Each case: a fresh current directory, message boxes and the document opener recorded instead
+// of shown, and a fresh Program that is destroyed with everything it made.
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Program& program();  // made on first use
+  template <typename T>
+  T* find(QWidget* window, const QString& name) {
+    T* control = window->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << "no control " << name.toStdString();
+    return control;
+  }
+
+  std::vector<ShownMessage> messages;  // every message box shown, in order
+  QStringList opened_documents;        // every path given to the document opener
+  QTemporaryDir dir;
+
+ private:
+  QString old_dir_;
+  std::unique_ptr<Program> program_;
+  platform::MessageShower old_shower_;
+  platform::DocumentOpener old_opener_;
+};
+
+}  // namespace zarukusu::testing

@@ -1,0 +1,15 @@
+# Tests of the platform layer and the windows: one executable, offscreen, a fresh Program and a
+# fresh current directory per case.
+file(GLOB_RECURSE ZARUKUSU_UI_TESTS CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/storage/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/pp/*.cpp)
+add_executable(ui_tests ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_test_main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_fixture.cpp ${ZARUKUSU_UI_TESTS})
+target_include_directories(ui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(ui_tests PRIVATE zarukusu_ui Qt6::Test GTest::gtest)
+target_compile_definitions(ui_tests PRIVATE ZARUKUSU_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+gtest_discover_tests(ui_tests DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,0 +1,23 @@
+#include "windows/program.h"
+
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+
+namespace zarukusu {
+
+Program::Program() : form1_(std::make_unique<Form1>(*this)) {}
+
+Program::~Program() {
+  // Form2 refers to Form1's controls; it goes first.
+  form2_.reset();
+  form1_.reset();
+}
+
+void Program::start() { form1_->show(); }
+
+Form2& Program::form2() {
+  if (!form2_) form2_ = std::make_unique<Form2>(*this);
+  return *form2_;
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+
+namespace zarukusu {
+
+class Form1;
+class Form2;
+
+// Owns the shared record and every window. Form1 is made with the Program; Form2 on first use
+// and then only hidden and shown again.
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void start();  // shows Form1
+
+  Module1& record() { return record_; }
+  Messages& messages() { return messages_; }
+  Form1& form1() { return *form1_; }
+  Form2& form2();  // created (not shown) on first reference
+
+  // Toggles the left-side-fixed mode and brings both windows into line.
+  void set_left_fixed_mode();
+
+ private:
+  Module1 record_;
+  platform::MessageBoxMessages messages_;
+  std::unique_ptr<Form1> form1_;
+  std::unique_ptr<Form2> form2_;
+};
+
+}  // namespace zarukusu
