@@ -1,0 +1,93 @@
+#include "engine/calculation.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace zarukusu::detail {
+namespace {
+
+// Rounds to the nearest float as the hardware does, without the undefined behaviour of a
+// cast from a double beyond the float range.
+float narrow(double value) {
+  // Half an ulp above the largest float: from here on the nearest float is an infinity.
+  constexpr double kOverflow = static_cast<double>(FLT_MAX) + 0x1p103;
+  if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
+    const float magnitude =
+        std::fabs(value) >= kOverflow ? std::numeric_limits<float>::infinity() : FLT_MAX;
+    return std::signbit(value) ? -magnitude : magnitude;
+  }
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
+bool Calculation::store(float& target, double value) {
+  const float narrowed = narrow(value);
+  if (std::isfinite(narrowed)) {
+    target = narrowed;
+    return true;
+  }
+  if (!stopped_) {
+    messages_.show(kTitleError, std::isnan(narrowed) ? kTextInvalidValue : kTextOverflow);
+  }
+  stopped_ = true;
+  failed_ = true;
+  return false;
+}
+
+void Calculation::warn(std::string_view text) { messages_.show(kTitleError, text); }
+
+void Calculation::refuse(std::string_view text) {
+  if (!stopped_) messages_.show(kTitleError, text);
+  stopped_ = true;
+}
+
+void Calculation::broken() {
+  if (!stopped_) messages_.show(kTitleError, kTextBrokenExpression);
+  stopped_ = true;
+  failed_ = true;
+}
+
+void Calculation::finish_evaluation() {
+  if (!stopped_ && !std::isfinite(m.calc_result)) {
+    // A value that came in from outside the engine (a corrupt record) is no answer either.
+    store(m.calc_result, m.calc_result);
+  }
+  if (failed_) m.calc_result = std::numeric_limits<float>::quiet_NaN();
+  m.calc_failed = failed_ ? kTrue : kFalse;
+}
+
+void Calculation::finish_solve() {
+  if (!stopped_ && !std::isfinite(m.solve_value)) store(m.solve_value, m.solve_value);
+  if (failed_) m.solve_value = std::numeric_limits<float>::quiet_NaN();
+  m.calc_failed = failed_ ? kTrue : kFalse;
+}
+
+void copy_buffer_to_work(Module1& m) {
+  const int terms = m.term_count < kMaxTerms ? m.term_count : kMaxTerms;
+  m.work_count = m.term_count;
+  for (int i = 1; i <= terms; ++i) {
+    m.work_value[i] = m.term_value[i];
+    m.work_op[i] = m.term_op[i];
+  }
+  const int groups = m.group_count < 0 ? 0 : (m.group_count < kMaxGroups ? m.group_count : kMaxGroups);
+  for (int k = 1; k <= groups; ++k) {
+    m.work_group_first[k] = m.group_first[k];
+    m.work_group_last[k] = m.group_last[k];
+    m.work_group_func[k] = m.group_func[k];
+  }
+}
+
+bool buffer_in_bounds(const Module1& m) {
+  if (m.term_count > kMaxTerms || m.group_count < 0 || m.group_count > kMaxGroups) return false;
+  for (int k = 1; k <= m.group_count; ++k) {
+    if (m.group_first[k] < 1 || m.group_first[k] > m.group_last[k] ||
+        m.group_last[k] > m.term_count) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace zarukusu::detail

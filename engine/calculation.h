@@ -1,0 +1,59 @@
+#pragma once
+
+// One run of an engine procedure: the record, where messages go, and whether the run has
+// stopped. The public procedures of engine.h each make one and call each other through it, so
+// that a failure deep inside ends the whole evaluation or solve.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/messages.h"
+#include "engine/module1.h"
+
+namespace zarukusu::detail {
+
+// The degree factor: pi taken as 3.141593, so that sin(30) stores 0.50000006.
+inline constexpr double kDegree = 3.141593 / 180.0;
+
+class Calculation {
+ public:
+  Calculation(Module1& record, Messages& messages) : m(record), messages_(messages) {}
+
+  // Rounds a double result to the 32-bit float the record stores. A result that is not a finite
+  // number shows one message, ends the run and returns false: nothing may compute with it.
+  bool store(float& target, double value);
+  // Shows a message and goes on (a division by zero, a domain error).
+  void warn(std::string_view text);
+  // Shows a message and ends the run; the values reached so far stay as they are.
+  void refuse(std::string_view text);
+  // A record that holds an index out of range: refused before anything reads past an array.
+  void broken();
+
+  bool stopped() const { return stopped_; }
+  bool failed() const { return failed_; }  // ended on a value that is not a finite number
+
+  // At the end of a public procedure: NaN into the result registers after a failure.
+  void finish_evaluation();
+  void finish_solve();
+
+  // The procedures, without the bookkeeping of the public entry points.
+  void reduce(int first, int last);
+  int apply_group(int k);  // terms removed by the collapse, or -1 when it did not collapse
+  bool evaluate();
+  void peel(int a, int b, int c);
+  void solve();
+
+  Module1& m;
+
+ private:
+  Messages& messages_;
+  bool stopped_ = false;
+  bool failed_ = false;
+};
+
+// Copies the buffer into the working copy, never past the arrays whatever the counts say.
+void copy_buffer_to_work(Module1& m);
+// The buffer's counts and group bounds lie within the arrays and the side.
+bool buffer_in_bounds(const Module1& m);
+
+}  // namespace zarukusu::detail

@@ -1,0 +1,160 @@
+#include <cmath>
+
+#include "engine/calculation.h"
+#include "engine/engine.h"
+#include "engine/power_structure.h"
+
+namespace zarukusu {
+namespace detail {
+namespace {
+
+bool is_odd_integer(double x) { return std::fmod(std::fabs(x), 2.0) == 1.0; }
+
+}  // namespace
+
+void Calculation::solve() {
+  if (!buffer_in_bounds(m) || m.unknown_term < 1 || m.unknown_term > m.term_count) {
+    return broken();
+  }
+  if (!inversion_can_solve(m)) {
+    refuse(kTextShapeNotSolvable);
+    m.solve_refused = kTrue;
+    return;
+  }
+  copy_buffer_to_work(m);
+  int u = m.unknown_term;
+  int region_start = 1;
+  auto& value = m.work_value;
+  const auto& op = m.work_op;
+
+  // Every group without the unknown becomes its value first, inner groups before the groups
+  // around them, exactly as an evaluation does.
+  for (int k = 1; k <= m.group_count; ++k) {
+    const int first = m.work_group_first[k];
+    const int last = m.work_group_last[k];
+    if (u >= first && u <= last) continue;
+    const int removed = apply_group(k);
+    if (stopped()) return;
+    if (removed > 0 && u > last) u -= removed;
+  }
+
+  // The groups around the unknown, from the outside in.
+  for (int k = m.group_count; k >= 1; --k) {
+    const int first = m.work_group_first[k];
+    const int last = m.work_group_last[k];
+    if (u < first || u > last) continue;
+    peel(first, last, region_start);
+    if (stopped()) return;
+    const double s = m.solve_value;
+    switch (m.work_group_func[k]) {
+      case kFnSin:
+        if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
+        if (!store(m.solve_value, std::atan(s / std::sqrt(1 - s * s)) / kDegree)) return;
+        break;
+      case kFnCos:
+        if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
+        if (!store(m.solve_value, std::atan(-s / std::sqrt(1 - s * s)) / kDegree +
+                                      2 * std::atan(1.0) / kDegree)) {
+          return;
+        }
+        break;
+      case kFnTan:
+        if (!store(m.solve_value, std::atan(s) / kDegree)) return;
+        break;
+      case kFnLog:
+        if (!store(m.solve_value, std::pow(10.0, s))) return;
+        break;
+      case kFnLn:
+        if (!store(m.solve_value, std::exp(s))) return;
+        break;
+      case kFnExp:
+        if (s <= 0) return refuse(kTextLogNotPositive);
+        if (!store(m.solve_value, std::log(s))) return;
+        break;
+      case kFnSqrt:
+        if (!store(m.solve_value, s * s)) return;
+        break;
+      case kFnAsin:
+        if (!store(m.solve_value, std::sin(s * kDegree))) return;
+        break;
+      case kFnAcos:
+        if (!store(m.solve_value, std::cos(s * kDegree))) return;
+        break;
+      case kFnAtan:
+        if (!store(m.solve_value, std::tan(s * kDegree))) return;
+        break;
+      case kFnSinh:
+        if (!store(m.solve_value, std::log(s + std::sqrt(s * s + 1)))) return;
+        break;
+      case kFnCosh:
+        if (s < 1) return refuse(kTextInvalidValue);
+        if (!store(m.solve_value, std::log(s + std::sqrt(s * s - 1)))) return;
+        break;
+      case kFnTanh:
+        if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
+        if (!store(m.solve_value, std::log((s + 1) / (1 - s)) / 2)) return;
+        break;
+      default:  // a plain bracket
+        break;
+    }
+    m.work_count = static_cast<std::uint8_t>(last);
+    region_start = first;
+  }
+
+  // At most one power around the unknown remains.
+  const int w = m.work_count;
+  const PowerStructure powers = match_powers(op, region_start, w);
+  if (powers.unmatched) return refuse(kTextInvalidValue);
+  int exponent_base = 0;
+  for (int base = region_start; base < u; ++base) {
+    if (powers.end_of[base] >= u) exponent_base = base;
+  }
+
+  if (exponent_base != 0) {
+    // The unknown inside an exponent: undo the power with a logarithm to its base.
+    const int exponent_end = powers.end_of[exponent_base];
+    peel(exponent_base, exponent_end + 1, region_start);
+    if (stopped()) return;
+    if (m.solve_value <= 0) return refuse(kTextBadExponentValue);
+    const double base = value[exponent_base];
+    if (base <= 0 || base == 1) return refuse(kTextInvalidValue);
+    if (!store(m.solve_value, std::log(double{m.solve_value}) / std::log(base))) return;
+    m.work_count = static_cast<std::uint8_t>(exponent_end);
+    peel(u, u, exponent_base + 1);
+    return;
+  }
+
+  if (u < w && op[u] == kOpPowerStart) {
+    // The unknown as a base: undo the power with the root of its exponent.
+    const int exponent_end = powers.end_of[u];
+    peel(u, exponent_end + 1, region_start);
+    if (stopped()) return;
+    m.calc_result = value[u + 1];
+    reduce(u + 1, exponent_end);
+    if (stopped()) return;
+    const double exponent = m.calc_result;
+    const double s = m.solve_value;
+    if (exponent == 0 || (s == 0 && exponent < 0)) return refuse(kTextInvalidValue);
+    if (s < 0) {
+      // Only an odd whole exponent has a root of a negative value.
+      if (!is_odd_integer(exponent)) return refuse(kTextInvalidValue);
+      store(m.solve_value, -std::pow(-s, 1 / exponent));
+      return;
+    }
+    store(m.solve_value, std::pow(s, 1 / exponent));
+    return;
+  }
+
+  peel(u, u, region_start);
+}
+
+}  // namespace detail
+
+void solve_for_unknown(Module1& m, Messages& messages) {
+  m.solve_refused = kFalse;
+  detail::Calculation calculation(m, messages);
+  calculation.solve();
+  calculation.finish_solve();
+}
+
+}  // namespace zarukusu
