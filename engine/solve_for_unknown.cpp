@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "engine/calculation.h"
@@ -29,10 +30,12 @@ void Calculation::solve() {
 
   // Every group without the unknown becomes its value first, inner groups before the groups
   // around them, exactly as an evaluation does.
+  std::array<bool, kCells> around_unknown{};
   for (int k = 1; k <= m.group_count; ++k) {
     const int first = m.work_group_first[k];
     const int last = m.work_group_last[k];
-    if (u >= first && u <= last) continue;
+    around_unknown[k] = u >= first && u <= last;
+    if (around_unknown[k]) continue;
     const int removed = apply_group(k);
     if (stopped()) return;
     if (removed > 0 && u > last) u -= removed;
@@ -40,9 +43,9 @@ void Calculation::solve() {
 
   // The groups around the unknown, from the outside in.
   for (int k = m.group_count; k >= 1; --k) {
+    if (!around_unknown[k]) continue;
     const int first = m.work_group_first[k];
     const int last = m.work_group_last[k];
-    if (u < first || u > last) continue;
     peel(first, last, region_start);
     if (stopped()) return;
     const double s = m.solve_value;
