@@ -50,16 +50,21 @@ void Calculation::broken() {
 }
 
 void Calculation::finish_evaluation() {
-  if (!stopped_ && !std::isfinite(m.calc_result)) {
-    // A value that came in from outside the engine (a corrupt record) is no answer either.
-    store(m.calc_result, m.calc_result);
+  if (!std::isfinite(m.calc_result)) {
+    // Also a value that came in from outside the engine (a corrupt record): no answer.
+    if (!stopped_) store(m.calc_result, m.calc_result);
+    failed_ = true;
   }
   if (failed_) m.calc_result = std::numeric_limits<float>::quiet_NaN();
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
 
 void Calculation::finish_solve() {
-  if (!stopped_ && !std::isfinite(m.solve_value)) store(m.solve_value, m.solve_value);
+  if (!std::isfinite(m.solve_value)) {
+    // Also a value the caller brought in: an infinity is never an answer.
+    if (!stopped_) store(m.solve_value, m.solve_value);
+    failed_ = true;
+  }
   if (failed_) m.solve_value = std::numeric_limits<float>::quiet_NaN();
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
