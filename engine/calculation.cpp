@@ -23,6 +23,10 @@ float narrow(double value) {
 }  // namespace
 
 bool Calculation::store(float& target, double value) {
+  if (std::fabs(value) <= FLT_MAX) [[likely]] {
+    target = static_cast<float>(value);
+    return true;
+  }
   const float narrowed = narrow(value);
   if (std::isfinite(narrowed)) {
     target = narrowed;
@@ -36,7 +40,9 @@ bool Calculation::store(float& target, double value) {
   return false;
 }
 
-void Calculation::warn(std::string_view text) { messages_.show(kTitleError, text); }
+void Calculation::warn(std::string_view text) {
+  messages_.show(kTitleError, text);
+}
 
 void Calculation::refuse(std::string_view text) {
   if (!stopped_) messages_.show(kTitleError, text);
@@ -76,7 +82,8 @@ void copy_buffer_to_work(Module1& m) {
     m.work_value[i] = m.term_value[i];
     m.work_op[i] = m.term_op[i];
   }
-  const int groups = m.group_count < 0 ? 0 : (m.group_count < kMaxGroups ? m.group_count : kMaxGroups);
+  const int groups =
+      m.group_count < 0 ? 0 : (m.group_count < kMaxGroups ? m.group_count : kMaxGroups);
   for (int k = 1; k <= groups; ++k) {
     m.work_group_first[k] = m.group_first[k];
     m.work_group_last[k] = m.group_last[k];

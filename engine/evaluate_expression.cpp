@@ -31,7 +31,9 @@ bool Calculation::evaluate() {
 
 }  // namespace detail
 
-void copy_to_work(Module1& m) { detail::copy_buffer_to_work(m); }
+void copy_to_work(Module1& m) {
+  detail::copy_buffer_to_work(m);
+}
 
 void evaluate_expression(Module1& m, Messages& messages) {
   detail::Calculation calculation(m, messages);

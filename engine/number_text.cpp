@@ -10,7 +10,9 @@
 namespace zarukusu {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // A number too large or too small for a double: which way it fell out of range. The exponent
 // text has no '+'.

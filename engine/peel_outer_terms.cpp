@@ -6,7 +6,9 @@ namespace zarukusu {
 namespace detail {
 namespace {
 
-bool is_sum(int code) { return code == kOpAdd || code == kOpSubtract; }
+bool is_sum(int code) {
+  return code == kOpAdd || code == kOpSubtract;
+}
 
 // The nearest + or - left of term a, down to operator c, skipping those inside exponents.
 int find_left_sum(const Cells<std::int16_t>& op, int a, int c) {

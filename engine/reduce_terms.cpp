@@ -12,12 +12,21 @@ namespace {
 // What waits at one level of power nesting: level 0 is the range itself, each power whose
 // exponent has several terms opens the next level until its power end.
 struct PowerLevel {
-  float base = 0;            // base of the power this level is the exponent of
-  int pending_operation = 0; // 2: a multiplication, 1: a division waiting for the next power
-  float pending_left = 0;
-  bool pending_negation = false;  // the next power is to be negated (a minus before it)
-  std::array<float, kMaxTerms> add_list{};  // left operands of + and - set aside
-  int add_count = 0;
+  float base;             // base of the power this level is the exponent of
+  int pending_operation;  // 2: a multiplication, 1: a division waiting for the next power
+  float pending_left;
+  bool pending_negation;                  // the next power is to be negated (a minus before it)
+  std::array<float, kMaxTerms> add_list;  // left operands of + and - set aside
+  int add_count;
+
+  // Levels are opened often and mostly hold nothing: only the counters are cleared.
+  void open(float power_base) {
+    base = power_base;
+    pending_operation = 0;
+    pending_left = 0;
+    pending_negation = false;
+    add_count = 0;
+  }
 
   void set_aside(float value) {
     if (add_count < kMaxTerms) add_list[add_count++] = value;
@@ -41,7 +50,8 @@ void Calculation::reduce(int first, int last) {
 
   auto& value = m.work_value;
   const auto& op = m.work_op;
-  std::array<PowerLevel, kMaxTerms + 1> levels{};
+  std::array<PowerLevel, kMaxTerms + 1> levels;
+  levels[0].open(0);
   int depth = 0;
   int one_term_power_end = -1;  // term whose power end closes a power computed at its start
 
@@ -98,8 +108,7 @@ void Calculation::reduce(int first, int last) {
           value[i + 1] = m.calc_result;
           one_term_power_end = i + 1;
         } else if (depth < kMaxTerms) {
-          levels[++depth] = PowerLevel{};
-          levels[depth].base = value[i];
+          levels[++depth].open(value[i]);
         }
         break;
       case kOpPowerEnd: {

@@ -25,11 +25,11 @@ bool inversion_can_solve(const Module1& m) {
     const int first = m.group_first[k];
     const int last = m.group_last[k];
     if (u < first || u > last) continue;
-    if (last < n && op[last] == kOpPowerStart) return false;          // the group is a base
-    if (first > 1 && op[first - 1] == kOpPowerEnd) return false;      // starts at a placeholder
+    if (last < n && op[last] == kOpPowerStart) return false;      // the group is a base
+    if (first > 1 && op[first - 1] == kOpPowerEnd) return false;  // starts at a placeholder
     for (int base = 1; base < n; ++base) {
       const int end = powers.end_of[base];
-      if (end != 0 && base < first && last <= end) return false;      // inside an exponent
+      if (end != 0 && base < first && last <= end) return false;  // inside an exponent
     }
     if (last - first < region_last - region_first) {
       region_first = first;

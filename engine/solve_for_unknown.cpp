@@ -9,7 +9,9 @@ namespace zarukusu {
 namespace detail {
 namespace {
 
-bool is_odd_integer(double x) { return std::fmod(std::fabs(x), 2.0) == 1.0; }
+bool is_odd_integer(double x) {
+  return std::fmod(std::fabs(x), 2.0) == 1.0;
+}
 
 }  // namespace
 
@@ -56,8 +58,8 @@ void Calculation::solve() {
         break;
       case kFnCos:
         if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, std::atan(-s / std::sqrt(1 - s * s)) / kDegree +
-                                      2 * std::atan(1.0) / kDegree)) {
+        if (!store(m.solve_value,
+                   std::atan(-s / std::sqrt(1 - s * s)) / kDegree + 2 * std::atan(1.0) / kDegree)) {
           return;
         }
         break;

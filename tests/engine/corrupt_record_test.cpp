@@ -13,7 +13,14 @@ namespace {
 // or write outside its arrays (the sanitizers watch) nor touch cell 0.
 TEST(CorruptRecords, NeverReachOutsideTheArrays) {
   std::mt19937 random(7);
-  const float specials[] = {0, 1, -1, 0.5f, 2, 1e38f, -1e38f, 1e-38f,
+  const float specials[] = {0,
+                            1,
+                            -1,
+                            0.5f,
+                            2,
+                            1e38f,
+                            -1e38f,
+                            1e-38f,
                             std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
   auto pick = [&](int low, int high) {

@@ -28,7 +28,9 @@ struct EvalCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.side; }
+void PrintTo(const EvalCase& c, std::ostream* os) {
+  *os << c.side;
+}
 
 class Evaluate : public ::testing::TestWithParam<EvalCase> {};
 
@@ -50,8 +52,7 @@ TEST_P(Evaluate, GivesTheValueBitForBitAndTheMessagesInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Reduction, Evaluate,
     ::testing::Values(
-        EvalCase{"one_term", "7.5", 7.5f, {}},
-        EvalCase{"product_before_sum", "2 + 3 * 4", 14, {}},
+        EvalCase{"one_term", "7.5", 7.5f, {}}, EvalCase{"product_before_sum", "2 + 3 * 4", 14, {}},
         EvalCase{"minus_carried_in_first_factor", "2 - 3 * 4", -10, {}},
         EvalCase{"divisions_left_to_right", "8 / 4 / 2", 1, {}},
         EvalCase{"subtractions_left_to_right", "2 - 3 - 4", -5, {}},
@@ -78,10 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A division by zero is reported and the pass goes on.
 INSTANTIATE_TEST_SUITE_P(
     DivisionByZero, Evaluate,
-    ::testing::Values(EvalCase{"zero_divisor_keeps_left_operand", "6 / 0 + 1", 1, {kDiv0}},
-                      EvalCase{"zero_power_under_division", "1 / 0 ^( 2 )^ + 3", 3, {kDiv0}},
-                      // The zero stays the left operand of the addition, set aside for the second quotient.
-                      EvalCase{"two_divisions_by_zero", "1 / 0 + 2 / 0", 1, {kDiv0, kDiv0}}));
+    ::testing::Values(
+        EvalCase{"zero_divisor_keeps_left_operand", "6 / 0 + 1", 1, {kDiv0}},
+        EvalCase{"zero_power_under_division", "1 / 0 ^( 2 )^ + 3", 3, {kDiv0}},
+        // The zero stays the left operand of the addition, set aside for the second quotient.
+        EvalCase{"two_divisions_by_zero", "1 / 0 + 2 / 0", 1, {kDiv0, kDiv0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, Evaluate,
@@ -89,12 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"sin_degrees", "sin( 30 )", 0.50000006f, {}},
         EvalCase{"cos_degrees", "cos( 60 )", 0.49999991f, {}},
         EvalCase{"tan_degrees", "tan( 45 )", 1.0000001f, {}},
-        EvalCase{"log_exact", "log( 1000 )", 3, {}},
-        EvalCase{"ln", "ln( 10 )", 2.3025851f, {}},
-        EvalCase{"exp", "exp( 1 )", 2.7182817f, {}},
-        EvalCase{"bracket", "( 2 + 3 ) * 4", 20, {}},
-        EvalCase{"sqrt_zero", "sqrt( 0 )", 0, {}},
-        EvalCase{"sqrt", "sqrt( 2 )", 1.4142135f, {}},
+        EvalCase{"log_exact", "log( 1000 )", 3, {}}, EvalCase{"ln", "ln( 10 )", 2.3025851f, {}},
+        EvalCase{"exp", "exp( 1 )", 2.7182817f, {}}, EvalCase{"bracket", "( 2 + 3 ) * 4", 20, {}},
+        EvalCase{"sqrt_zero", "sqrt( 0 )", 0, {}}, EvalCase{"sqrt", "sqrt( 2 )", 1.4142135f, {}},
         EvalCase{"asin", "asin( 0.5 )", 29.999996f, {}},
         EvalCase{"acos", "acos( 0.5 )", 59.999992f, {}},
         EvalCase{"atan", "atan( 1 )", 44.999996f, {}},
@@ -135,13 +134,11 @@ TEST(EvaluateFailure, ANonFiniteStepEndsTheEvaluationWithOneMessage) {
     const char* side;
     std::string message;
   };
-  for (const Case& c : {Case{"3 * 100000000000000000000000000000000000000 * 10", kOverflow},
-                        Case{"2 ^( 200 )^ + 1 / 0", kOverflow},
-                        Case{"exp( 100 ) - exp( 100 )", kOverflow},
-                        Case{"sinh( 1000 )", kOverflow},
-                        Case{"-8 ^( 0.5 )^", kInvalid},
-                        Case{"0 ^( -1 )^ + 1", kInvalid},
-                        Case{"0 - 0 ^( 0 - 1 )^", kInvalid}}) {
+  for (const Case& c :
+       {Case{"3 * 100000000000000000000000000000000000000 * 10", kOverflow},
+        Case{"2 ^( 200 )^ + 1 / 0", kOverflow}, Case{"exp( 100 ) - exp( 100 )", kOverflow},
+        Case{"sinh( 1000 )", kOverflow}, Case{"-8 ^( 0.5 )^", kInvalid},
+        Case{"0 ^( -1 )^ + 1", kInvalid}, Case{"0 - 0 ^( 0 - 1 )^", kInvalid}}) {
     SCOPED_TRACE(c.side);
     Module1 m;
     load_side(m, c.side);

@@ -19,14 +19,13 @@ TEST(TextToNumber, TakesTheNumberAtTheStartOfTheText) {
     const char* text;
     double expected;
   };
-  for (const Case& c : {Case{"", 0},           Case{"abc", 0},         Case{"-", 0},
-                        Case{".", 0},          Case{"E5", 0},          Case{"12abc", 12},
-                        Case{"-3.5e2x", -350}, Case{"+7", 7},          Case{".5", 0.5},
-                        Case{"5.", 5},         Case{"1.2.3", 1.2},     Case{"1e", 1},
-                        Case{"1e+", 1},        Case{"2E-3", 0.002},    Case{" 42", 42},
-                        Case{"0.1", 0.1},      Case{"1e999", inf},     Case{"-1e999", -inf},
-                        Case{"1e-999", 0},     Case{"0.000e999", 0},   Case{"3,5", 3},
-                        Case{"１２", 0}}) {
+  for (const Case& c :
+       {Case{"", 0},        Case{"abc", 0},       Case{"-", 0},          Case{".", 0},
+        Case{"E5", 0},      Case{"12abc", 12},    Case{"-3.5e2x", -350}, Case{"+7", 7},
+        Case{".5", 0.5},    Case{"5.", 5},        Case{"1.2.3", 1.2},    Case{"1e", 1},
+        Case{"1e+", 1},     Case{"2E-3", 0.002},  Case{" 42", 42},       Case{"0.1", 0.1},
+        Case{"1e999", inf}, Case{"-1e999", -inf}, Case{"1e-999", 0},     Case{"0.000e999", 0},
+        Case{"3,5", 3},     Case{"１２", 0}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(text_to_number(c.text), c.expected);
   }
@@ -37,25 +36,14 @@ TEST(FloatToText, WritesTheShortestTextThatReadsBack) {
     float value;
     const char* text;
   };
-  for (const Case& c : {Case{0.0f, "0"},
-                        Case{-0.0f, "0"},
-                        Case{0.5f, "0.5"},
-                        Case{-2.5f, "-2.5"},
-                        Case{0.1f, "0.1"},
-                        Case{3.0f, "3"},
-                        Case{1234567.0f, "1234567"},
-                        Case{123456.7f, "123456.7"},
-                        Case{0.0001f, "0.0001"},
-                        Case{0.00012345f, "0.00012345"},
-                        // The sine of 30 degrees needs eight digits to read back.
-                        Case{0.50000006f, "0.50000006"},
-                        Case{29.999996f, "29.999996"},
-                        Case{12345678.0f, "1.2345678E+07"},
-                        Case{1e10f, "1E+10"},
-                        Case{1.5e-6f, "1.5E-06"},
-                        Case{-4.2e-5f, "-4.2E-05"},
-                        Case{3.4028235e38f, "3.4028235E+38"},
-                        Case{1e-45f, "1E-45"}}) {
+  for (const Case& c :
+       {Case{0.0f, "0"}, Case{-0.0f, "0"}, Case{0.5f, "0.5"}, Case{-2.5f, "-2.5"},
+        Case{0.1f, "0.1"}, Case{3.0f, "3"}, Case{1234567.0f, "1234567"},
+        Case{123456.7f, "123456.7"}, Case{0.0001f, "0.0001"}, Case{0.00012345f, "0.00012345"},
+        // The sine of 30 degrees needs eight digits to read back.
+        Case{0.50000006f, "0.50000006"}, Case{29.999996f, "29.999996"},
+        Case{12345678.0f, "1.2345678E+07"}, Case{1e10f, "1E+10"}, Case{1.5e-6f, "1.5E-06"},
+        Case{-4.2e-5f, "-4.2E-05"}, Case{3.4028235e38f, "3.4028235E+38"}, Case{1e-45f, "1E-45"}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(float_to_text(c.value), c.text);
   }
@@ -87,7 +75,8 @@ int significant_digits(const std::string& text) {
 // Shortest digits of the float itself, as the standard library finds them.
 int shortest_digits(float value) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
   int digits = 0;
   for (char* p = buffer; p != end && *p != 'e'; ++p) digits += *p >= '0' && *p <= '9';
   return digits;

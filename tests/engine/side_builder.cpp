@@ -12,8 +12,11 @@ void load_side(Module1& m, std::string_view side) {
       {"ln(", kFnLn},     {"exp(", kFnExp},   {"(", kFnBracket},  {"sqrt(", kFnSqrt},
       {"asin(", kFnAsin}, {"acos(", kFnAcos}, {"atan(", kFnAtan}, {"sinh(", kFnSinh},
       {"cosh(", kFnCosh}, {"tanh(", kFnTanh}};
-  static const std::map<std::string, int> kOperators = {
-      {"*", kOpMultiply}, {"/", kOpDivide}, {"+", kOpAdd}, {"-", kOpSubtract}, {"^(", kOpPowerStart}};
+  static const std::map<std::string, int> kOperators = {{"*", kOpMultiply},
+                                                        {"/", kOpDivide},
+                                                        {"+", kOpAdd},
+                                                        {"-", kOpSubtract},
+                                                        {"^(", kOpPowerStart}};
 
   int count = 0;
   bool need_term = true;

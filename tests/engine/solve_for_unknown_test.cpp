@@ -24,13 +24,15 @@ const std::string kShape(kTextShapeNotSolvable);
 
 struct SolveCase {
   const char* name;
-  const char* side;    // the side with the unknown X
-  float other_side;    // solve_value on entry
+  const char* side;            // the side with the unknown X
+  float other_side;            // solve_value on entry
   std::optional<float> exact;  // the answer bit for bit, where it is known exactly
   std::vector<std::string> messages;
 };
 
-void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.side << " = " << c.other_side; }
+void PrintTo(const SolveCase& c, std::ostream* os) {
+  *os << c.side << " = " << c.other_side;
+}
 
 // The value of the side with X replaced by the answer.
 float substitute(const char* side, float x) {
@@ -70,33 +72,32 @@ TEST_P(Solve, AnswersAValueThatSatisfiesTheEquation) {
 
 INSTANTIATE_TEST_SUITE_P(
     SumsAndProducts, Solve,
-    ::testing::Values(
-        SolveCase{"alone", "X", 4, 4, {}},
-        SolveCase{"right_sum_then_factor_chain", "X * 3 * 2 + 5", 35, 5, {}},
-        SolveCase{"left_factor_chain", "2 * 3 * X", 12, 2, {}},
-        SolveCase{"unit_as_divisor_after_left_sum", "10 - 6 / X", 7, 2, {}},
-        SolveCase{"left_sum_subtraction", "10 - 3 - X", 1, 6, {}},
-        SolveCase{"left_product_after_sum", "10 - 2 * X", 4, 3, {}},
-        SolveCase{"divisor_with_right_factor", "12 / X * 2", 3, 8, {}},
-        SolveCase{"both_factor_chains", "3 * X / 2 * 4", 10, std::nullopt, {}},
-        SolveCase{"right_product_with_division", "X * 2 / 4", 10, 20, {}},
-        // The operator after a collapsed group is stale: the scan stops before it.
-        SolveCase{"bracket_after_unknown", "X * ( 1 + 2 )", 12, 4, {}},
-        SolveCase{"bracket_before_unknown", "( 1 + 2 ) * X", 12, 4, {}},
-        // A subtraction right of the unit with further summands, and a division followed by
-        // further factors.
-        SolveCase{"minus_several_summands", "X - 3 - 4", 10, 17, {}},
-        SolveCase{"minus_then_plus", "X - 3 + 4", 10, 9, {}},
-        SolveCase{"plus_then_minus", "X + 3 - 4", 10, 11, {}},
-        SolveCase{"minus_product", "X - 3 * 2", 10, 16, {}},
-        SolveCase{"minus_power", "X - 2 ^( 3 )^", 10, 18, {}},
-        SolveCase{"divide_then_multiply", "X / 2 * 4", 10, 5, {}},
-        SolveCase{"divide_twice", "X / 2 / 4", 10, 80, {}},
-        SolveCase{"divide_by_power_then_more", "X / 2 ^( 2 )^ * 8", 10, 5, {}},
-        // A + inside the exponent of a power beside the unit is no sum of the side.
-        SolveCase{"power_with_sum_after_unit", "X * 2 ^( 1 + 1 )^", 8, 2, {}},
-        SolveCase{"power_with_sum_before_unit", "2 ^( 1 + 1 )^ * X", 8, 2, {}},
-        SolveCase{"sums_on_both_sides", "1 + 2 * X + 3", 10, 3, {}}));
+    ::testing::Values(SolveCase{"alone", "X", 4, 4, {}},
+                      SolveCase{"right_sum_then_factor_chain", "X * 3 * 2 + 5", 35, 5, {}},
+                      SolveCase{"left_factor_chain", "2 * 3 * X", 12, 2, {}},
+                      SolveCase{"unit_as_divisor_after_left_sum", "10 - 6 / X", 7, 2, {}},
+                      SolveCase{"left_sum_subtraction", "10 - 3 - X", 1, 6, {}},
+                      SolveCase{"left_product_after_sum", "10 - 2 * X", 4, 3, {}},
+                      SolveCase{"divisor_with_right_factor", "12 / X * 2", 3, 8, {}},
+                      SolveCase{"both_factor_chains", "3 * X / 2 * 4", 10, std::nullopt, {}},
+                      SolveCase{"right_product_with_division", "X * 2 / 4", 10, 20, {}},
+                      // The operator after a collapsed group is stale: the scan stops before it.
+                      SolveCase{"bracket_after_unknown", "X * ( 1 + 2 )", 12, 4, {}},
+                      SolveCase{"bracket_before_unknown", "( 1 + 2 ) * X", 12, 4, {}},
+                      // A subtraction right of the unit with further summands, and a division
+                      // followed by further factors.
+                      SolveCase{"minus_several_summands", "X - 3 - 4", 10, 17, {}},
+                      SolveCase{"minus_then_plus", "X - 3 + 4", 10, 9, {}},
+                      SolveCase{"plus_then_minus", "X + 3 - 4", 10, 11, {}},
+                      SolveCase{"minus_product", "X - 3 * 2", 10, 16, {}},
+                      SolveCase{"minus_power", "X - 2 ^( 3 )^", 10, 18, {}},
+                      SolveCase{"divide_then_multiply", "X / 2 * 4", 10, 5, {}},
+                      SolveCase{"divide_twice", "X / 2 / 4", 10, 80, {}},
+                      SolveCase{"divide_by_power_then_more", "X / 2 ^( 2 )^ * 8", 10, 5, {}},
+                      // A + inside the exponent of a power beside the unit is no sum of the side.
+                      SolveCase{"power_with_sum_after_unit", "X * 2 ^( 1 + 1 )^", 8, 2, {}},
+                      SolveCase{"power_with_sum_before_unit", "2 ^( 1 + 1 )^ * X", 8, 2, {}},
+                      SolveCase{"sums_on_both_sides", "1 + 2 * X + 3", 10, 3, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     GroupsAndInverses, Solve,
@@ -126,16 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Powers, Solve,
-    ::testing::Values(
-        SolveCase{"exponent_after_sum", "5 + 2 ^( X )^", 13, 3, {}},
-        SolveCase{"square", "X ^( 2 )^", 9, 3, {}},
-        SolveCase{"base_with_sum_exponent", "X ^( 1 + 1 )^ + 1", 10, 3, {}},
-        SolveCase{"base_times_factor", "X ^( 2 )^ * 3", 27, 3, {}},
-        SolveCase{"odd_root_of_negative", "X ^( 3 )^", -8, -2, {}},
-        SolveCase{"exponent_times_power", "2 ^( X * 3 ^( 2 )^ )^", 512, 1, {}},
-        SolveCase{"exponent_in_sum_in_exponent", "3 * 2 ^( X + 1 )^", 24, 2, {}},
-        SolveCase{"exponent_with_group_base", "( 1 + 1 ) ^( X )^", 8, 3, {}},
-        SolveCase{"negated_exponent_power", "5 - 2 ^( X )^", 1, 2, {}}));
+    ::testing::Values(SolveCase{"exponent_after_sum", "5 + 2 ^( X )^", 13, 3, {}},
+                      SolveCase{"square", "X ^( 2 )^", 9, 3, {}},
+                      SolveCase{"base_with_sum_exponent", "X ^( 1 + 1 )^ + 1", 10, 3, {}},
+                      SolveCase{"base_times_factor", "X ^( 2 )^ * 3", 27, 3, {}},
+                      SolveCase{"odd_root_of_negative", "X ^( 3 )^", -8, -2, {}},
+                      SolveCase{"exponent_times_power", "2 ^( X * 3 ^( 2 )^ )^", 512, 1, {}},
+                      SolveCase{"exponent_in_sum_in_exponent", "3 * 2 ^( X + 1 )^", 24, 2, {}},
+                      SolveCase{"exponent_with_group_base", "( 1 + 1 ) ^( X )^", 8, 3, {}},
+                      SolveCase{"negated_exponent_power", "5 - 2 ^( X )^", 1, 2, {}}));
 
 struct RefusedCase {
   const char* name;
@@ -144,7 +144,9 @@ struct RefusedCase {
   std::string message;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.side << " = " << c.other_side; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.side << " = " << c.other_side;
+}
 
 class SolveRefused : public ::testing::TestWithParam<RefusedCase> {};
 
