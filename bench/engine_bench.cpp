@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/engine.h"
+#include "engine/search_solver.h"
 
 namespace {
 
@@ -185,6 +186,66 @@ void BM_FloorSolve(benchmark::State& state) {
   }
   check(std::fabs(r - 46.0) < 1e-3, "solve floor");
 }
+
+// The search solver on equations the inversion cannot undo; both sides as the snapshots hold them.
+struct SearchEquation {
+  const char* name;
+  Module1 record;
+  double root;
+};
+
+void set_side(Module1& m, bool left, std::initializer_list<std::pair<float, std::int16_t>> terms,
+              std::initializer_list<int> unknown_terms) {
+  auto& value = left ? m.left_value : m.right_value;
+  auto& op = left ? m.left_op : m.right_op;
+  auto& var = left ? m.left_var : m.right_var;
+  int i = 0;
+  for (const auto& [v, o] : terms) {
+    ++i;
+    value[i] = v;
+    op[i] = o;
+  }
+  for (const int u : unknown_terms) var[u] = 1;
+  (left ? m.left_count : m.right_count) = static_cast<std::uint8_t>(i);
+}
+
+Module1 sum_with_square() {  // X + X ^( 2 )^ = 6
+  Module1 m;
+  set_side(m, true, {{0, kOpAdd}, {0, kOpPowerStart}, {2, kOpPowerEnd}, {0, kOpNone}}, {1, 2});
+  set_side(m, false, {{6, kOpNone}}, {});
+  return m;
+}
+
+Module1 both_sides() {  // X = 3 × X + 1
+  Module1 m;
+  set_side(m, true, {{0, kOpNone}}, {1});
+  set_side(m, false, {{3, kOpMultiply}, {0, kOpAdd}, {1, kOpNone}}, {2});
+  return m;
+}
+
+Module1 two_roots() {  // X + 1 ÷ X = 2.5
+  Module1 m;
+  set_side(m, true, {{0, kOpAdd}, {1, kOpDivide}, {0, kOpNone}}, {1, 3});
+  set_side(m, false, {{2.5f, kOpNone}}, {});
+  return m;
+}
+
+void BM_SearchSolve(benchmark::State& state, Module1 (*make)(), double root) {
+  Module1 m = make();
+  SilentMessages messages;
+  SearchSolution solution;
+  for (auto _ : state) {
+    solution = solve_by_search(m, messages, 0);
+    sink = solution.value;
+  }
+  check(solution.found && std::fabs(solution.value - root) < 1e-5 * std::fabs(root) + 1e-6,
+        "search solve");
+}
+
+BENCHMARK_CAPTURE(BM_SearchSolve, sum_with_square, sum_with_square, 2.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, both_sides, both_sides, -0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, two_roots, two_roots, 0.5)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_EvaluateFlat);
 BENCHMARK(BM_FloorFlat);

@@ -47,9 +47,11 @@ void load_side(Module1& m, std::string_view side) {
       m.term_op[count] = 0;
       if (token == "X") {
         m.term_value[count] = 0;
+        m.term_var[count] = 1;  // variable slot 0
         m.unknown_term = static_cast<std::uint8_t>(count);
       } else {
         m.term_value[count] = std::stof(token);
+        m.term_var[count] = 0;
       }
       need_term = false;
     }
@@ -63,6 +65,33 @@ bool cells_zero_untouched(const Module1& m) {
          m.group_last[0] == 0 && m.group_func[0] == 0 && m.work_value[0] == 0 &&
          m.work_op[0] == 0 && m.work_group_first[0] == 0 && m.work_group_last[0] == 0 &&
          m.work_group_func[0] == 0;
+}
+
+}  // namespace zarukusu::testing
+
+namespace zarukusu::testing {
+
+void load_equation(Module1& m, std::string_view left, std::string_view right) {
+  load_side(m, left);
+  m.left_count = m.term_count;
+  m.left_value = m.term_value;
+  m.left_op = m.term_op;
+  m.left_var = m.term_var;
+  m.left_group_count = m.group_count;
+  m.left_group_first = m.group_first;
+  m.left_group_last = m.group_last;
+  m.left_group_func = m.group_func;
+  m.term_var = {};
+  m.group_count = 0;
+  load_side(m, right);
+  m.right_count = m.term_count;
+  m.right_value = m.term_value;
+  m.right_op = m.term_op;
+  m.right_var = m.term_var;
+  m.right_group_count = m.group_count;
+  m.right_group_first = m.group_first;
+  m.right_group_last = m.group_last;
+  m.right_group_func = m.group_func;
 }
 
 }  // namespace zarukusu::testing

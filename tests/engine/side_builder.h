@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes a side the way the keypad builds it, from a readable line of tokens:
-//   numbers (a leading '-' makes a negative term), X (the unknown, value 0), + - * /,
+//   numbers (a leading '-' makes a negative term), X (the unknown: value 0, variable slot 0),
+//   + - * /,
 //   "^(" (power start after a base), ")^" (power end; the placeholder term follows),
 //   "sin(" "cos(" "tan(" "log(" "ln(" "exp(" "(" "sqrt(" "asin(" "acos(" "atan(" "sinh(" "cosh("
 //   "tanh(" open a group at the next term, ")" closes the innermost one (groups are numbered in
@@ -17,6 +18,9 @@ namespace zarukusu::testing {
 
 // Loads the side into the assembly buffer (and unknown_term when it holds an X).
 void load_side(Module1& m, std::string_view side);
+
+// Loads both sides into the side snapshots; X is variable slot 0 on either side.
+void load_equation(Module1& m, std::string_view left, std::string_view right);
 
 class RecordedMessages : public Messages {
  public:

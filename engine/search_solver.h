@@ -1,0 +1,30 @@
+#pragma once
+
+// Solving an equation by searching for a root, for the shapes that undoing the operations
+// around the unknown cannot handle: the unknown in several terms, on both sides, inside a power's
+// exponent within a function, and so on.
+
+#include <cstdint>
+
+#include "engine/messages.h"
+#include "engine/module1.h"
+
+namespace zarukusu {
+
+struct SearchSolution {
+  bool found = false;
+  float value = 0;           // the root of smallest magnitude (the positive one on a tie)
+  bool other_roots = false;  // another root was seen further out
+};
+
+inline constexpr std::string_view kTextNoSolution = "解が見つかりません";
+inline constexpr std::string_view kTextOtherRoots = "他にも解があります";
+
+// Solves left side = right side (the side snapshots) for every term linked to variable slot
+// `var_slot`. Both sides are evaluated with those terms set to trial values, with their messages
+// held back: a trial where a side shows a message (a domain error, a division by zero) has no
+// value there. Shows "解が見つかりません" when no root is found. The assembly buffer and the
+// working copy are scratch afterwards.
+SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_slot);
+
+}  // namespace zarukusu

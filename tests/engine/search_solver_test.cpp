@@ -1,0 +1,128 @@
+#include "engine/search_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "side_builder.h"
+
+namespace zarukusu {
+namespace {
+
+using testing::load_equation;
+using testing::load_side;
+using testing::RecordedMessages;
+
+float side_value(const char* side, float x) {
+  Module1 m;
+  load_side(m, side);
+  for (int i = 1; i <= m.term_count; ++i) {
+    if (m.term_var[i] == 1) m.term_value[i] = x;
+  }
+  RecordedMessages ignored;
+  evaluate_expression(m, ignored);
+  return m.calc_result;
+}
+
+struct SearchCase {
+  const char* name;
+  const char* left;
+  const char* right;
+  std::optional<double> closed_form;  // the root of smallest magnitude, where it is known
+  bool other_roots;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << c.left << " = " << c.right;
+}
+
+class SearchSolve : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchSolve, FindsTheRootNearestZeroAndChecksIt) {
+  const SearchCase& c = GetParam();
+  Module1 m;
+  load_equation(m, c.left, c.right);
+  RecordedMessages messages;
+  const SearchSolution solution = solve_by_search(m, messages, 0);
+  ASSERT_TRUE(solution.found) << (messages.texts.empty() ? "" : messages.texts.front());
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_EQ(solution.other_roots, c.other_roots);
+  if (c.closed_form) {
+    // The closest float to the root, or its neighbour where the sides' own rounding decides.
+    const float exact = static_cast<float>(*c.closed_form);
+    EXPECT_LE(std::fabs(solution.value - exact),
+              2 * (std::nextafter(std::fabs(exact), INFINITY) - std::fabs(exact)) + 1e-30)
+        << solution.value << " vs " << exact;
+  }
+  // Substitution: the two sides agree closely at the answer.
+  const float left = side_value(c.left, solution.value);
+  const float right = side_value(c.right, solution.value);
+  EXPECT_NEAR(left, right, 1e-5 * std::max({1.0f, std::fabs(left), std::fabs(right)}))
+      << "X = " << solution.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equations, SearchSolve,
+    ::testing::Values(
+        SearchCase{"sum_with_square", "X + X ^( 2 )^", "6", 2.0, true},
+        SearchCase{"unknown_on_both_sides", "X", "3 * X + 1", -0.5, false},
+        SearchCase{"sine_in_exponent", "2 ^( sin( X ) )^", "1.5",
+                   std::asin(std::log2(1.5)) * 180 / 3.141593, true},
+        // Roots near -0.999 (log(X + 1) tends to minus infinity) and near 4.17: the nearer is
+        // shown.
+        SearchCase{"log_times_unknown", "log( X + 1 ) * X", "3", std::nullopt, true},
+        SearchCase{"square", "X * X", "2", std::sqrt(2.0), true},
+        SearchCase{"two_roots_smaller_shown", "X + 1 / X", "2.5", 0.5, true},
+        SearchCase{"cosine_fixed_point_degrees", "cos( X )", "X", std::nullopt, false},
+        SearchCase{"exp_plus_unknown", "exp( X ) + X", "0", -0.5671432904097838, false},
+        SearchCase{"twice_on_one_side", "X + X", "4", 2.0, false},
+        SearchCase{"large_root", "exp( X )", "1000000000000000000000000000000", 69.07755278982137,
+                   false}));
+
+TEST(SearchSolve, NoRealSolutionShowsTheMessage) {
+  Module1 m;
+  load_equation(m, "X * X + 1", "0");
+  RecordedMessages messages;
+  const SearchSolution solution = solve_by_search(m, messages, 0);
+  EXPECT_FALSE(solution.found);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{std::string(kTextNoSolution)});
+  EXPECT_EQ(messages.titles, std::vector<std::string>{"エラー"});
+}
+
+TEST(SearchSolve, APoleIsNoRoot) {
+  // tan jumps across 90 degrees; 1 / (X - 3) changes sign at 3 without a root.
+  for (const char* left : {"1 / ( X - 3 )", "tan( X ) * 0 + 1 / ( X - 90 )"}) {
+    SCOPED_TRACE(left);
+    Module1 m;
+    load_equation(m, left, "0");
+    RecordedMessages messages;
+    EXPECT_FALSE(solve_by_search(m, messages, 0).found);
+  }
+}
+
+TEST(SearchSolve, WhereASideHasNoValueThereIsNoSignChange) {
+  // sqrt has no value for X < 4: the walk on the negative side finds nothing, the root is 5.
+  Module1 m;
+  load_equation(m, "sqrt( X - 4 )", "1");
+  RecordedMessages messages;
+  const SearchSolution solution = solve_by_search(m, messages, 0);
+  ASSERT_TRUE(solution.found);
+  EXPECT_FLOAT_EQ(solution.value, 5);
+  EXPECT_FALSE(solution.other_roots);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(SearchSolve, UnknownNowhereIsNoSolution) {
+  Module1 m;
+  load_equation(m, "2", "3");
+  RecordedMessages messages;
+  EXPECT_FALSE(solve_by_search(m, messages, 0).found);
+  EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zarukusu
