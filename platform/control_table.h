@@ -21,7 +21,8 @@ enum class ControlKind {
 };
 
 // One row of a window's design table. Places and sizes are in twips, relative to the window's
-// client area or to the enclosing frame named by `parent`.
+// client area or to the enclosing frame named by `parent`. A line runs from (left, top) to
+// (left + width, top + height): X1, Y1, X2, Y2.
 struct ControlSpec {
   const char* name;  // objectName; an array element is written "name(index)"
   ControlKind kind;
@@ -41,7 +42,9 @@ struct ControlSpec {
 };
 
 // Creates the controls of `window` from its design table, in table order (later rows lie on
-// top of earlier ones). Frames must come before the controls they enclose.
+// top of earlier ones). Frames must come before the controls they enclose. Hidden rows stay
+// hidden when the window is shown. A window or frame holding auto-size labels gets a layout of
+// the platform's own that places nothing (it keeps them fitted); do not give it another.
 void build_controls(QWidget* window, std::span<const ControlSpec> table);
 
 // objectName of element `index` of a control array: "name(index)".
@@ -51,7 +54,8 @@ QString element_name(const char* array_name, int index);
 // parent, place, size, font, colours, caption, auto-size), and returns it.
 QWidget* create_element(QWidget* window, const char* array_name, int source, int index);
 
-// Places and sizes in twips of any control made by the builder.
+// Places and sizes in twips of any control made by the builder. For a line they are its first
+// end and the offset to its second end: moving it moves both ends.
 void move_twips(QWidget* control, int left, int top);
 void resize_twips(QWidget* control, int width, int height);
 int left_twips(const QWidget* control);

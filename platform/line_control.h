@@ -5,7 +5,9 @@
 namespace zarukusu::platform {
 
 // A line drawn between two points given in twips of the parent's client area. The widget spans
-// the parent and lets mouse events through, so it never hides the controls beneath it.
+// the parent and lets mouse events through, so it never hides the controls beneath it. It is
+// drawn one pixel wide in the palette's WindowText colour, black unless a design row says
+// otherwise.
 class LineControl : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int X1 READ x1 WRITE setX1)
@@ -26,6 +28,7 @@ class LineControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;  // follows the parent's size
 
  private:
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -13,7 +14,9 @@ namespace zarukusu::platform {
 // The delimited record notation of every data file: UTF-8, one record a line ended by CR LF,
 // fields separated by commas, texts in double quotes (a comma inside quotes belongs to the
 // text; a text cannot hold a double quote), numbers in decimal with a period, flags as #TRUE#
-// and #FALSE#.
+// and #FALSE#. Numbers are written and read without regard to the locale; a float or double
+// is written as the shortest text that reads back as the same value ("inf", "-inf" and "nan"
+// for the values that are not finite).
 
 struct Flag {
   bool value = false;
@@ -31,7 +34,9 @@ class RecordError : public std::runtime_error {
 // Builds one record (one line) field by field.
 class RecordWriter {
  public:
-  RecordWriter& text(const QString& value);  // throws RecordError for a text holding a quote
+  // Throws RecordError for a text holding a double quote or a line end, which could not be
+  // read back.
+  RecordWriter& text(const QString& value);
   RecordWriter& u8(std::uint8_t value);
   RecordWriter& i16(std::int16_t value);
   RecordWriter& f32(float value);   // shortest text that reads back as the same float
@@ -47,13 +52,17 @@ class RecordWriter {
 // Reads the fields of a whole file one after another, record by record.
 class RecordReader {
  public:
-  // Reads the whole file; throws RecordError when it cannot be opened.
+  // Reads the whole file; throws RecordError when it cannot be opened, is not UTF-8 or holds
+  // an unterminated quote (the message names the file).
   static RecordReader from_file(const QString& path);
+  // Line ends CR LF or LF; a final line end does not start another record.
   static RecordReader from_text(const QString& text);
 
   bool at_end() const;  // no more records
   // Each reads the next field of the current record and converts it; throws RecordError for a
-  // missing field or a field that does not convert to the type.
+  // missing field or a field that does not convert to the type: a text must be quoted, a
+  // number must not be, an integer out of the range of its type or a finite number beyond the
+  // range of a float or double is an error, and a flag is one of the two tokens.
   QString text();
   std::uint8_t u8();
   std::int16_t i16();
@@ -65,13 +74,23 @@ class RecordReader {
   void end_record();
 
  private:
-  std::vector<std::vector<QString>> records_;
+  struct Field {
+    QString content;  // without the quotes of a text
+    bool quoted = false;
+  };
+  const Field& next_field(const char* expected);
+  [[noreturn]] void fail(const QString& what) const;
+
+  QString source_;  // the file read, named in errors
+  std::vector<std::vector<Field>> records_;
   std::size_t record_ = 0;
   std::size_t field_ = 0;
 };
 
 // Writes records to a file. Replace writes a temporary beside the file and renames it over the
 // old one on commit, so a failed write never destroys the old file; append adds to the end.
+// The records written are kept back until commit; without a commit (an exception on the way)
+// the file is left as it was, in both modes.
 class RecordFile {
  public:
   enum class Mode { Replace, Append };
@@ -82,7 +101,7 @@ class RecordFile {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace zarukusu::platform
