@@ -1,5 +1,8 @@
 #include "windows/program.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 
@@ -13,7 +16,15 @@ Program::~Program() {
   form1_.reset();
 }
 
-void Program::start() { form1_->show(); }
+void Program::start() {
+  form1_->show();
+}
+
+void Program::end() {
+  // Only a running event loop can be left. Outside one (a handler called directly) there is
+  // nothing to end, and exit() would make every later event loop of the thread return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
 
 Form2& Program::form2() {
   if (!form2_) form2_ = std::make_unique<Form2>(*this);

@@ -20,11 +20,15 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void start();  // shows Form1
+  // Ends the program at once: the event loop is left without asking any window to close, and
+  // the windows go with the Program.
+  void end();
 
   Module1& record() { return record_; }
   Messages& messages() { return messages_; }
   Form1& form1() { return *form1_; }
   Form2& form2();  // created (not shown) on first reference
+  bool form2_loaded() const { return form2_ != nullptr; }
 
   // Toggles the left-side-fixed mode and brings both windows into line.
   void set_left_fixed_mode();

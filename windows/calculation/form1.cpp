@@ -1,12 +1,77 @@
 #include "windows/calculation/form1.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPushButton>
+
+#include "platform/control_table.h"
+#include "platform/twips.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/program_icon.h"
 #include "windows/program.h"
 
 namespace zarukusu {
 
-Form1::Form1(Program& program) : program_(program) {
+namespace {
+// The designed client width; the height changes at start-up.
+constexpr int kClientWidth = 7020;
+constexpr int kDesignedClientHeight = 8340;
+}  // namespace
+
+Form1::Form1(Program& program) : program_(program), client_(new QWidget(this)) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("ザルクス＜計算部＞"));
+  setWindowIcon(program_icon());
+  // A fixed single border: no maximize button, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  client_->setObjectName("client");
+  setCentralWidget(client_);
+  // The window always takes the size of its menu bar and client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  client_->setFixedSize(platform::twips_to_px(kClientWidth),
+                        platform::twips_to_px(kDesignedClientHeight));
+
+  build_design();
+  build_menus();
+  Form_Load();
+  connect_handlers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::set_client_height(int twips) {
+  client_->setFixedHeight(platform::twips_to_px(twips));
+}
+
+void Form1::connect_handlers() {
+  connect(&control<QPushButton>("Command11"), &QPushButton::clicked, this, &Form1::Command11_Click);
+
+  connect(&control<QAction>("end"), &QAction::triggered, this, &Form1::end_Click);
+  connect(&control<QAction>("helpfile1"), &QAction::triggered, this, &Form1::helpfile1_Click);
+  connect(&control<QAction>("helpfile2"), &QAction::triggered, this, &Form1::helpfile2_Click);
+  connect(&control<QAction>("version"), &QAction::triggered, this, &Form1::version_Click);
+
+  // The check mark of "左辺を固定" is the mode's: only set_left_fixed_mode moves it, so the
+  // toggle the menu makes on its own is taken back before the handler runs.
+  auto& mode_item = control<QAction>("default");
+  connect(&mode_item, &QAction::triggered, this, [this, &mode_item](bool checked) {
+    mode_item.setChecked(!checked);
+    default_Click();
+  });
+}
+
+void Form1::Command11_Click() {
+  program_.form2().show();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // The assembly window's own close only hides it; a window never loaded stays unloaded.
+  if (program_.form2_loaded()) program_.form2().close();
+  event->accept();
+  program_.end();
 }
 
 }  // namespace zarukusu
