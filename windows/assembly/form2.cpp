@@ -1,12 +1,161 @@
 #include "windows/assembly/form2.h"
 
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <stdexcept>
+#include <string>
+
+#include "platform/control_table.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
 #include "windows/program.h"
 
 namespace zarukusu {
 
-Form2::Form2(Program& program) : program_(program) {
+namespace {
+
+// The designed size of the client area.
+constexpr int kClientWidth = 6600;
+constexpr int kClientHeight = 5415;
+constexpr int kVariableKeyGap = 100;
+
+// The keypad's control arrays and the handler that serves each.
+struct KeyArray {
+  const char* name;
+  int first;
+  int last;
+  void (Form2::*click)(int index);
+};
+
+const std::array kKeyArrays = {
+    KeyArray{"command", 0, 10, &Form2::command_Click},
+    KeyArray{"para", kOpMultiply, kOpPowerEnd, &Form2::para_Click},
+    KeyArray{"func", kFnSin, kFnTanh, &Form2::func_Click},
+};
+
+}  // namespace
+
+Form2::Form2(Program& program) : program_(program), client_(new QWidget(this)) {
   setObjectName("Form2");
   setWindowTitle(QStringLiteral("ザルクス＜組み立て部＞"));
+  // A fixed single border: no maximize button, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  client_->setObjectName("client");
+  setCentralWidget(client_);
+  // The window always takes the size of its menu bar and client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  client_->setFixedSize(platform::twips_to_px(kClientWidth), platform::twips_to_px(kClientHeight));
+
+  build_design();
+  build_menus();
+  Form_Load();
+  connect_handlers();
+}
+
+Form2::~Form2() = default;
+
+void Form2::Form_Load() {
+  set_digits({});
+  record().term_count = 1;
+  record().group_count = 0;
+  state_ = Form2State{};
+
+  atai_[1] = &element<QLabel>("atai", 1);
+  action_[1] = &element<QLabel>("action", 1);
+  designed_term_font_ = atai(1).font();
+  for (int i = 2; i <= kMaxTerms; ++i) {
+    action_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "action", 1, i));
+    atai_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "atai", 1, i));
+    if (action_[i] == nullptr || atai_[i] == nullptr) {
+      throw std::logic_error("term and operator labels must be labels");
+    }
+  }
+  atai(1).raise();
+
+  for (int i = 1; i < kVarSlots; ++i) {
+    const QWidget& previous = element<QWidget>("kou", i - 1);
+    QWidget* key = platform::create_element(client_, "kou", 0, i);
+    platform::move_twips(
+        key, platform::left_twips(&previous) + platform::width_twips(&previous) + kVariableKeyGap,
+        platform::top_twips(&previous));
+    key->show();
+    key->raise();
+  }
+
+  state_.undo_stack.push_back(term_start());
+}
+
+void Form2::connect_handlers() {
+  for (const KeyArray& keys : kKeyArrays) {
+    for (int i = keys.first; i <= keys.last; ++i) {
+      connect(&element<QPushButton>(keys.name, i), &QPushButton::clicked, this,
+              [this, click = keys.click, i] { (this->*click)(i); });
+    }
+  }
+  connect(&control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form2::Command1_Click);
+  connect(&control<QPushButton>("Command5"), &QPushButton::clicked, this, &Form2::Command5_Click);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+  // The window keeps its state and is shown again unchanged.
+  event->ignore();
+  hide();
+}
+
+Module1& Form2::record() {
+  return program_.record();
+}
+
+QLabel& Form2::atai(int index) const {
+  QLabel* label = atai_.at(static_cast<std::size_t>(index));
+  if (label == nullptr) throw std::out_of_range("no term label " + std::to_string(index));
+  return *label;
+}
+
+QLabel& Form2::action(int index) const {
+  QLabel* label = action_.at(static_cast<std::size_t>(index));
+  if (label == nullptr) throw std::out_of_range("no operator label " + std::to_string(index));
+  return *label;
+}
+
+void Form2::set_term_text(int index, const QString& text) {
+  atai(index).setText(text);
+  atai_Change(index);
+}
+
+void Form2::set_points(QLabel& label, double points) {
+  QFont font = label.font();
+  font.setPointSizeF(points);
+  label.setFont(font);
+}
+
+QString Form2::digits() const {
+  return control<QLabel>("Label6").text();
+}
+
+void Form2::set_digits(const QString& digits) {
+  control<QLabel>("Label6").setText(digits);
+}
+
+void Form2::set_number_keys_enabled(bool enabled) {
+  control<QGroupBox>("Frame2").setEnabled(enabled);
+}
+
+bool Form2::number_keys_enabled() const {
+  return control<QGroupBox>("Frame2").isEnabled();
+}
+
+void Form2::refuse_beyond_limits() {
+  platform::show_message(QStringLiteral("エラー"), QStringLiteral("これ以上入力できません"));
+}
+
+bool Form2::at_top_level() {
+  return state_.groups_opened == record().group_count;
 }
 
 }  // namespace zarukusu

@@ -1,0 +1,58 @@
+// The clear: the keypad starts a new expression. The fraction records stay, since they describe
+// the side just committed and are read after it.
+
+#include <QLabel>
+#include <algorithm>
+
+#include "windows/assembly/form2.h"
+
+namespace zarukusu {
+
+void Form2::Command1_Click() {
+  Module1& r = record();
+
+  state_.entry_kind = kEntryPlain;
+  state_.in_exponent = kFalse;
+  state_.groups_opened = 0;
+  set_digits({});
+  set_number_keys_enabled(true);
+
+  const int used = std::min<int>(r.term_count, kMaxTerms);
+  for (int i = 1; i <= used; ++i) {
+    set_term_text(i, {});
+    set_points(atai(i), kClearedTermPoints);
+    r.term_value[i] = 0;
+    action(i).clear();
+    set_points(action(i), kClearedOperatorPoints);
+    r.term_op[i] = 0;
+  }
+  atai(1).raise();
+
+  for (int k = 1; k <= kMaxGroups; ++k) {
+    r.group_func[k] = 0;
+    r.group_first[k] = 0;
+    r.group_last[k] = 0;
+    r.work_group_func[k] = 0;
+    r.work_group_first[k] = 0;
+    r.work_group_last[k] = 0;
+    r.term_var[k] = 0;
+  }
+
+  r.group_count = 0;
+  r.term_count = 1;
+  state_.just_closed = kFalse;
+  state_.cur_cell = 0;
+  state_.power_cell = 0;
+  state_.fraction_mode = kFractionNone;
+  state_.group_cell.fill(0);
+  state_.cell_small.fill(kFalse);
+  state_.cell_text.fill(QString());
+  state_.next_num_rec = 1;
+  state_.next_den_rec = 1;
+
+  // One step back never reaches into the expression before the clear.
+  state_.fraction_log.clear();
+  state_.undo_stack.assign(1, term_start());
+}
+
+}  // namespace zarukusu

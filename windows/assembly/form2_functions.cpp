@@ -1,0 +1,69 @@
+// The function and bracket keys: they open groups of terms, and ")" closes the innermost one.
+// Closed groups keep slots 1 … group_count in the order they were closed; open groups wait in
+// the slots above, the most recent at group_count + 1.
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/message_box.h"
+#include "windows/assembly/form2.h"
+
+namespace zarukusu {
+
+// Each key empties the digit string: digits typed into the term before it no longer count.
+void Form2::func_Click(int index) {
+  Module1& r = record();
+  const int t = r.term_count;
+  const QString caption = element<QPushButton>("func", index).text();
+
+  if (index == kFnClose) {
+    if (r.group_count >= state_.groups_opened) {
+      platform::show_message(QStringLiteral("エラー"), QStringLiteral("閉じる括弧がありません"));
+      return;
+    }
+    // A group opened right after a division ends the denominator.
+    const bool ends_denominator = state_.fraction_mode == kFractionGroup;
+    if (ends_denominator && state_.next_den_rec > kMaxFractions) {
+      refuse_beyond_limits();
+      return;
+    }
+    set_digits({});
+    set_term_text(t, atai(t).text() + caption);
+    const int slot = r.group_count + 1;
+    r.group_last[slot] = static_cast<std::int16_t>(t);
+    r.group_count = static_cast<std::int16_t>(slot);
+    state_.just_closed = kTrue;
+    if (ends_denominator) {
+      write_fraction({FractionField::DenLast, state_.next_den_rec, state_.cur_cell});
+      ++state_.next_den_rec;
+      state_.fraction_mode = kFractionNone;
+    }
+  } else {
+    // The waiting groups move up one slot to make room at group_count + 1.
+    const int waiting = std::max(0, state_.groups_opened - r.group_count);
+    const int outermost = r.group_count + waiting + 1;
+    if (outermost > kMaxGroups) {
+      refuse_beyond_limits();
+      return;
+    }
+    set_digits({});
+    set_term_text(t, atai(t).text() + caption);
+    for (int slot = outermost - 1; slot > r.group_count; --slot) {
+      r.group_first[slot + 1] = r.group_first[slot];
+      r.group_func[slot + 1] = r.group_func[slot];
+      state_.group_cell[slot + 1] = state_.group_cell[slot];
+    }
+    const int slot = r.group_count + 1;
+    r.group_first[slot] = static_cast<std::int16_t>(t);
+    r.group_func[slot] = static_cast<std::int16_t>(index);
+    state_.group_cell[slot] = state_.cur_cell;
+    ++state_.groups_opened;
+    // Whatever the nesting, a group that starts a denominator ends it when it closes.
+    if (t >= 2 && r.term_op[t - 1] == kOpDivide) state_.fraction_mode = kFractionGroup;
+  }
+  // A variable keyed next is appended to the label rather than replacing it.
+  state_.entry_kind = kEntryFunction;
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,68 @@
+// Number entry: the digit and point keys write the number of the current term.
+
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+#include "windows/assembly/form2.h"
+
+namespace zarukusu {
+
+namespace {
+
+constexpr int kPointKey = 10;
+
+}  // namespace
+
+void Form2::command_Click(int index) {
+  Module1& r = record();
+  const int t = r.term_count;
+  // The point key shows a full-width point but types the ordinary one.
+  const QString typed = index == kPointKey ? QStringLiteral(".") : QString::number(index);
+
+  if (state_.entry_kind == kEntryVariable) {
+    // A number typed after a variable replaces it.
+    set_digits(typed);
+    set_term_text(t, typed);
+    r.term_var[t] = 0;
+    state_.entry_kind = kEntryPlain;
+  } else {
+    set_digits(digits() + typed);
+    set_term_text(t, atai(t).text() + typed);
+    if (index == kPointKey) return;
+  }
+
+  const std::optional<float> value = digits_value(digits());
+  if (!value) {
+    report_overflow();
+    return;
+  }
+  r.term_value[t] = *value;
+}
+
+std::optional<float> Form2::digits_value(const QString& digits) {
+  // Only the leading number counts: a second point ends it.
+  const double value = text_to_number(digits.toStdString());
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<float>(value);
+}
+
+void Form2::report_overflow() {
+  platform::show_message(QStringLiteral("エラー"), QStringLiteral("オーバーフロー？"));
+  // The term starts afresh, digit string included, so the same failure does not repeat.
+  restart_term();
+  record().term_value[record().term_count] = 0;
+}
+
+void Form2::atai_Change(int /*index*/) {
+  const bool expression_started = !atai(1).text().isEmpty();
+  control<QPushButton>("Command5").setEnabled(expression_started);
+  control<QPushButton>("Command4").setEnabled(expression_started);
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,115 @@
+// One step back. The window saves its whole state at the start of every term; stepping back
+// returns to one of those starts, so that afterwards the buffer, the groups, the display cells
+// and the fraction records describe exactly what the labels show.
+
+#include <QLabel>
+#include <algorithm>
+#include <stdexcept>
+
+#include "windows/assembly/form2.h"
+
+namespace zarukusu {
+
+namespace {
+
+Cells<std::int16_t>& fraction_cells(Module1& r, FractionField field) {
+  switch (field) {
+    case FractionField::NumFirst:
+      return r.frac_num_first;
+    case FractionField::NumLast:
+      return r.frac_num_last;
+    case FractionField::DenFirst:
+      return r.frac_den_first;
+    case FractionField::DenLast:
+      return r.frac_den_last;
+  }
+  throw std::logic_error("unknown fraction field");
+}
+
+}  // namespace
+
+AssemblyBuffer AssemblyBuffer::take(const Module1& record) {
+  return AssemblyBuffer{
+      .term_count = record.term_count,
+      .term_value = record.term_value,
+      .term_op = record.term_op,
+      .term_var = record.term_var,
+      .group_count = record.group_count,
+      .group_func = record.group_func,
+      .group_first = record.group_first,
+      .group_last = record.group_last,
+  };
+}
+
+void AssemblyBuffer::put(Module1& record) const {
+  record.term_count = term_count;
+  record.term_value = term_value;
+  record.term_op = term_op;
+  record.term_var = term_var;
+  record.group_count = group_count;
+  record.group_func = group_func;
+  record.group_first = group_first;
+  record.group_last = group_last;
+}
+
+void Form2::write_fraction(const FractionWrite& write) {
+  auto& cells = fraction_cells(record(), write.field);
+  const auto index = static_cast<std::size_t>(write.index);
+  state_.fraction_log.push_back({write.field, write.index, cells.at(index)});
+  cells.at(index) = write.value;
+}
+
+TermStart Form2::term_start() {
+  return TermStart{
+      .layout = state_,
+      .buffer = AssemblyBuffer::take(record()),
+      .number_keys_enabled = number_keys_enabled(),
+      .fraction_writes = state_.fraction_log.size(),
+  };
+}
+
+void Form2::restore(const TermStart& start) {
+  static_cast<AssemblyLayout&>(state_) = start.layout;
+  start.buffer.put(record());
+  // Give back what the keys wrote into the fraction records since then, newest first.
+  while (state_.fraction_log.size() > start.fraction_writes) {
+    const FractionWrite& old = state_.fraction_log.back();
+    fraction_cells(record(), old.field).at(static_cast<std::size_t>(old.index)) = old.value;
+    state_.fraction_log.pop_back();
+  }
+  set_digits({});
+  set_number_keys_enabled(start.number_keys_enabled);
+}
+
+void Form2::restart_term() {
+  restore(state_.undo_stack.back());
+  set_term_text(record().term_count, {});
+}
+
+void Form2::push_layout_snapshot() {
+  // Entry i is the start of term i + 1; a start saved again replaces the old one.
+  const std::size_t term = std::max<std::size_t>(record().term_count, 1);
+  if (state_.undo_stack.size() >= term) state_.undo_stack.resize(term - 1);
+  state_.undo_stack.push_back(term_start());
+}
+
+void Form2::Command5_Click() {
+  // The stack holds one start per term of this window's expression.
+  const int t = static_cast<int>(state_.undo_stack.size());
+  if (!atai(t).text().isEmpty()) {
+    // Whatever was keyed into the current term goes, function openings included.
+    restart_term();
+  } else if (t > 1) {
+    // The previous term's text and operator go: back to where that term started. The label
+    // left behind is as if never used, in case it was an exponent.
+    atai(t).setFont(designed_term_font_);
+    state_.undo_stack.pop_back();
+    restore(state_.undo_stack.back());
+    set_term_text(t - 1, {});
+    action(t - 1).clear();
+  } else {
+    restore(state_.undo_stack.back());
+  }
+}
+
+}  // namespace zarukusu
