@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/auto_size_label.h"
+#include "platform/command_button.h"
 #include "platform/control_geometry.h"
 #include "platform/fonts.h"
 #include "platform/line_control.h"
@@ -44,7 +45,7 @@ QWidget* make_control(ControlKind kind, QWidget* parent, bool auto_size) {
   }
   switch (kind) {
     case ControlKind::Button:
-      return new QPushButton(parent);
+      return new CommandButton(parent);
     case ControlKind::Label: {
       QLabel* label = auto_size ? new AutoSizeLabel(parent) : new QLabel(parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // text starts at the top-left corner
