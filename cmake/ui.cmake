@@ -1,6 +1,8 @@
 # The windows, the platform layer under them, and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC ON)
+# The windows' icon pictures are compiled in from icons/icons.qrc.
+set(CMAKE_AUTORCC ON)
 
 file(GLOB_RECURSE ZARUKUSU_UI_SOURCES CONFIGURE_DEPENDS
   platform/*.cpp platform/*.h
@@ -9,7 +11,7 @@ file(GLOB_RECURSE ZARUKUSU_UI_SOURCES CONFIGURE_DEPENDS
   pp/*.cpp pp/*.h)
 
 if(ZARUKUSU_UI_SOURCES)
-  add_library(zarukusu_ui STATIC ${ZARUKUSU_UI_SOURCES})
+  add_library(zarukusu_ui STATIC ${ZARUKUSU_UI_SOURCES} icons/icons.qrc)
   target_include_directories(zarukusu_ui PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(zarukusu_ui PUBLIC zarukusu_engine Qt6::Widgets)
   target_compile_definitions(zarukusu_ui PUBLIC ZARUKUSU_VERSION="${PROJECT_VERSION}")
@@ -18,5 +20,4 @@ endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp AND TARGET zarukusu_ui)
   add_executable(zarukusu app/main.cpp)
   target_link_libraries(zarukusu PRIVATE zarukusu_ui)
-  install(TARGETS zarukusu RUNTIME DESTINATION bin)
 endif()

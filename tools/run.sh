@@ -12,14 +12,8 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZARUKUSU_BUILD_TESTS=OFF -DZARUKUSU_BUILD_BENCH=OFF
 cmake --build "$build" -j "$(nproc)"
 
-# The program reads and writes the files of its current directory; the help items open the
-# help files found there.
-work="${XDG_DATA_HOME:-$HOME/.local/share}/zarukusu"
-mkdir -p "$work"
-[ -e "$work/help.txt" ] || cp "$repo/help.txt" "$work/help.txt"
-if [ -f "$repo/manual/manual.html" ] && [ ! -e "$work/manual" ]; then
-  cp -R "$repo/manual" "$work/manual"
-fi
-
-cd "$work"
-exec "$build/zarukusu"
+# Started as an installed copy is: the launcher makes the working folder, copies the help files
+# there when missing and starts the program in it.
+stage="$build/stage"
+cmake --install "$build" --prefix "$stage" >/dev/null
+exec "$stage/bin/zarukusu-launcher"

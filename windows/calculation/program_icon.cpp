@@ -1,36 +1,21 @@
 #include "windows/calculation/program_icon.h"
 
-#include <QPainter>
 #include <QPixmap>
+#include <QString>
+
+// The pictures live in a resource compiled into a static library; naming its initialiser here
+// keeps the linker from dropping it. The macro has to be used outside any namespace.
+static void load_icon_resource() {
+  Q_INIT_RESOURCE(icons);
+}
 
 namespace zarukusu {
 
-namespace {
-
-QPixmap icon_pixmap(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double s = size;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x00, 0x00, 0x80));
-  painter.drawRoundedRect(QRectF(0, 0, s, s), s / 8, s / 8);
-  // Two term boxes and the equals sign between them.
-  painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(s * 0.12, s * 0.36, s * 0.24, s * 0.28));
-  painter.drawRect(QRectF(s * 0.64, s * 0.36, s * 0.24, s * 0.28));
-  painter.setBrush(QColor(0xFF, 0xD0, 0x40));
-  painter.drawRect(QRectF(s * 0.42, s * 0.40, s * 0.16, s * 0.07));
-  painter.drawRect(QRectF(s * 0.42, s * 0.53, s * 0.16, s * 0.07));
-  return pixmap;
-}
-
-}  // namespace
-
 QIcon program_icon() {
+  load_icon_resource();
   QIcon icon;
-  for (int size : {16, 32, 48, 64}) icon.addPixmap(icon_pixmap(size));
+  for (int size : program_icon_sizes)
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/zarukusu-%1.png").arg(size)));
   return icon;
 }
 
