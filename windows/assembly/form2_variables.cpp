@@ -1,0 +1,103 @@
+// Variable terms: the variable keys put a defined variable into the current term or open the
+// variable settings for their slot; "変数" turns the expression into a new variable; the hidden
+// command evaluates the expression into the heading.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/control_events.h"
+#include "windows/program.h"
+
+namespace zarukusu {
+
+namespace {
+
+int button_code(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return Form2::kLeftButton;
+    case Qt::RightButton:
+      return Form2::kRightButton;
+    case Qt::MiddleButton:
+      return Form2::kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void Form2::connect_variable_keys() {
+  for (int v = 0; v < kVarSlots; ++v) {
+    auto& key = element<QPushButton>("kou", v);
+    connect(&key, &QPushButton::clicked, this, [this, v] { kou_Click(v); });
+    ControlEvents::watch(key, [this, v](QEvent& event) {
+      if (event.type() == QEvent::MouseButtonPress) {
+        kou_MouseDown(v, button_code(static_cast<QMouseEvent&>(event).button()));
+      }
+      return false;  // the key still sees the press: a left one goes on to a click
+    });
+  }
+  connect(&control<QPushButton>("Command4"), &QPushButton::clicked, this, &Form2::Command4_Click);
+  connect(&control<QPushButton>("Command6"), &QPushButton::clicked, this, &Form2::Command6_Click);
+}
+
+QString Form2::variable_name(int slot) const {
+  return element<QPushButton>("kou", slot).text();
+}
+
+void Form2::set_variable_name(int slot, const QString& name) {
+  element<QPushButton>("kou", slot).setText(name);
+  // var_count is one past the last named slot, so that the next new variable never takes a
+  // named slot and every named one is saved, however the names were written or erased.
+  int count = 0;
+  for (int v = 0; v < kVarSlots; ++v) {
+    if (!variable_name(v).isEmpty()) count = v + 1;
+  }
+  record().var_count = static_cast<std::int16_t>(count);
+}
+
+void Form2::kou_Click(int index) {
+  const QString name = variable_name(index);
+  if (name.isEmpty()) return;
+
+  Module1& r = record();
+  const int t = r.term_count;
+  // After a function or bracket key the name joins its opening; otherwise it replaces whatever
+  // was typed into the term. The digit string stays as it was.
+  set_term_text(t, state_.entry_kind == kEntryFunction ? atai(t).text() + name : name);
+  r.term_value[t] = r.var_value[static_cast<std::size_t>(index)];
+  r.term_var[t] = static_cast<std::int16_t>(index + 1);
+  state_.entry_kind = kEntryVariable;
+}
+
+void Form2::kou_MouseDown(int index, int button) {
+  if (button != kRightButton) return;
+  if (index > 0 && variable_name(index - 1).isEmpty()) {
+    platform::show_message(QStringLiteral("エラー"), QStringLiteral("左から順に選択してください"));
+    return;
+  }
+  record().edit_var_index = static_cast<std::int16_t>(index);
+  program_.variable_windows().show_form3();
+}
+
+void Form2::Command4_Click() {
+  if (record().var_count >= kVarSlots) {
+    platform::show_message(QStringLiteral("エラー"),
+                           QStringLiteral("変数はこれ以上定義できません"));
+    return;
+  }
+  evaluate_expression(record(), program_.messages());
+  program_.variable_windows().show_form4();
+}
+
+void Form2::Command6_Click() {
+  evaluate_expression(record(), program_.messages());
+  control<QLabel>("Label3").setText(QString::fromStdString(float_to_text(record().calc_result)));
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,190 @@
+#include "windows/variables/form3.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/control_table.h"
+#include "platform/twips.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+#include "windows/variables/key_press.h"
+
+namespace zarukusu {
+
+namespace {
+
+// At load the window is cut to 4920 × 2325 twips, border, caption and menu bar included; the
+// client area left ends below the erase button and above Frame1's designed place.
+constexpr int kCutWidth = 4920;
+constexpr int kCutHeight = 2325;
+constexpr int kBorder = 45;  // each side of a fixed single border
+constexpr int kCaption = 285;
+constexpr int kMenuBar = 285;
+constexpr int kClientWidth = kCutWidth - 2 * kBorder;  // the designed width
+constexpr int kClientHeight = kCutHeight - 2 * kBorder - kCaption - kMenuBar;
+// Where the window opens, from the assembly window's top left corner.
+constexpr int kOffsetLeft = 1100;
+constexpr int kOffsetTop = 2200;
+// Where the favourites editor lies once shown: over the main fields.
+constexpr int kFrameLeft = 120;
+constexpr int kFrameTop = 120;
+
+void select_and_focus(QLineEdit& box) {
+  box.selectAll();
+  box.setFocus();
+}
+
+}  // namespace
+
+Form3::Form3(Program& program) : program_(program), client_(new QWidget(this)) {
+  setObjectName("Form3");
+  setWindowTitle(QStringLiteral("変数設定"));
+  // A fixed single border: no maximise or minimise button, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSpacing(0);
+  frame->setSizeConstraint(QLayout::SetFixedSize);
+  frame->addWidget(client_);
+  client_->setObjectName("client");
+
+  build_design();
+  build_menus();
+  Form_Load();
+  connect_handlers();
+}
+
+Form3::~Form3() = default;
+
+void Form3::Form_Load() {
+  client_->setFixedSize(platform::twips_to_px(kClientWidth), platform::twips_to_px(kClientHeight));
+  Form2& keys = form2();
+  move(keys.pos() + QPoint(platform::twips_to_px(kOffsetLeft), platform::twips_to_px(kOffsetTop)));
+  // Kept above the assembly window and out of the task bar without being its child, which
+  // would be disabled with it.
+  if (QWindow* owner = keys.windowHandle()) {
+    create();
+    windowHandle()->setTransientParent(owner);
+  }
+
+  platform::move_twips(&control<QGroupBox>("Frame1"), kFrameLeft, kFrameTop);
+
+  load_favourites();
+
+  const int v = slot();
+  const Module1& r = record();
+  control<QLineEdit>("Text1").setText(
+      QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])));
+  control<QLineEdit>("Text3").setText(
+      QString::fromStdString(r.var_detail[static_cast<std::size_t>(v)]));
+  // The name, with no favourite picked.
+  auto& name = control<QComboBox>("Combo1");
+  name.setCurrentIndex(-1);
+  name.setEditText(keys.variable_name(v));
+
+  keys.setEnabled(false);
+  program_.form1().setEnabled(false);
+}
+
+void Form3::done(int result) {
+  // The unload: the other windows come back, whichever way this one closes.
+  program_.form1().setEnabled(true);
+  form2().setEnabled(true);
+  QDialog::done(result);
+}
+
+void Form3::connect_handlers() {
+  connect(&control<QComboBox>("Combo1"), &QComboBox::activated, this, &Form3::Combo1_Click);
+  connect(&control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form3::Command2_Click);
+  connect(&control<QPushButton>("Command4"), &QPushButton::clicked, this, &Form3::Command4_Click);
+  connect(&control<QAction>("set"), &QAction::triggered, this, &Form3::set_Click);
+  connect(&control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form3::Command1_Click);
+  connect(&control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form3::Command3_Click);
+
+  const struct {
+    const char* name;
+    void (Form3::*handler)(int& key_ascii);
+  } key_presses[] = {
+      {"Combo1", &Form3::Combo1_KeyPress}, {"Text1", &Form3::Text1_KeyPress},
+      {"Text2", &Form3::Text2_KeyPress},   {"Text3", &Form3::Text3_KeyPress},
+      {"Text4", &Form3::Text4_KeyPress},   {"Text5", &Form3::Text5_KeyPress},
+      {"Text6", &Form3::Text6_KeyPress},
+  };
+  for (const auto& box : key_presses) {
+    watch_key_press(control<QWidget>(QString::fromUtf8(box.name)),
+                    [this, handler = box.handler](int& key_ascii) { (this->*handler)(key_ascii); });
+  }
+}
+
+// The Enter chain: Enter moves on to the next box, and the last box of each part acts as its
+// button. Every other key reaches the box unchanged.
+
+void Form3::Combo1_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  select_and_focus(control<QLineEdit>("Text1"));
+}
+
+void Form3::Text1_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  select_and_focus(control<QLineEdit>("Text2"));
+}
+
+void Form3::Text2_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  select_and_focus(control<QLineEdit>("Text3"));
+}
+
+void Form3::Text3_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  Command2_Click();
+}
+
+void Form3::Text4_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  control<QLineEdit>("Text5").setFocus();
+}
+
+void Form3::Text5_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  control<QLineEdit>("Text6").setFocus();
+}
+
+void Form3::Text6_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  Command1_Click();
+}
+
+Module1& Form3::record() {
+  return program_.record();
+}
+
+Form2& Form3::form2() {
+  return program_.form2();
+}
+
+int Form3::slot() const {
+  const int v = program_.record().edit_var_index;
+  if (v < 0 || v >= kVarSlots) {
+    throw std::logic_error("no variable slot " + std::to_string(v) + " to edit");
+  }
+  return v;
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+#include "windows/calculation/find_control.h"
+#include "windows/variables/favourites_file.h"
+
+class QWidget;
+
+namespace zarukusu {
+
+class Program;
+class Form2;
+struct Module1;
+
+// The variable settings window: name, value (mantissa × a power of ten) and detail of the
+// variable slot edit_var_index, and the list of favourite variables kept in the favourites file.
+// It is loaded afresh at each opening and shown modally; while it is open the calculation and
+// assembly windows are disabled.
+class Form3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loads the window: places it over the assembly window, lists the favourites, shows the
+  // variable and disables the other two windows.
+  explicit Form3(Program& program);
+  ~Form3() override;
+
+  QWidget& client() const { return *client_; }
+  template <typename T>
+  T& control(const QString& name) const {
+    return find_control<T>(*this, name);
+  }
+
+  // The favourites as listed, position k with list item k.
+  const std::vector<Favourite>& favourites() const { return favourites_; }
+
+  // Handlers.
+  void Combo1_Click();    // a favourite picked from the list
+  void Command2_Click();  // "OK"
+  void Command4_Click();  // "消去"
+  void set_Click();       // menu "設定"
+  void Command1_Click();  // "リストに追加"
+  void Command3_Click();  // "Cancel"
+  void Combo1_KeyPress(int& key_ascii);
+  void Text1_KeyPress(int& key_ascii);
+  void Text2_KeyPress(int& key_ascii);
+  void Text3_KeyPress(int& key_ascii);
+  void Text4_KeyPress(int& key_ascii);
+  void Text5_KeyPress(int& key_ascii);
+  void Text6_KeyPress(int& key_ascii);
+
+  // Every way the window closes (OK, the close box, Escape) ends here: the unload.
+  void done(int result) override;
+
+ private:
+  void build_design();  // the controls as designed (form3_design.cpp)
+  void build_menus();   // the menu bar (form3_design.cpp)
+  void Form_Load();
+  void connect_handlers();
+  void load_favourites();  // form3_favourites.cpp
+  // Whether a new favourite may be written, telling the user why not.
+  bool may_add_favourite(const Favourite& favourite);
+
+  Module1& record();
+  Form2& form2();
+  int slot() const;  // edit_var_index, checked against the variable table
+
+  Program& program_;
+  QWidget* client_;
+  std::vector<Favourite> favourites_;
+  // The favourites file could not be read to its end: rewriting it would lose what was not
+  // read, so this window never writes it.
+  bool favourites_damaged_ = false;
+};
+
+}  // namespace zarukusu

@@ -1,0 +1,71 @@
+// Accepting and erasing the variable of the slot being edited.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+#include "windows/assembly/form2.h"
+#include "windows/program.h"
+#include "windows/variables/form3.h"
+
+namespace zarukusu {
+
+namespace {
+
+// Mantissa × 10 ^ power, computed in 64 bits; none when the product leaves the float range.
+std::optional<float> scaled_value(const QString& mantissa, const QString& power) {
+  const double m = text_to_number(mantissa.toStdString());
+  const double p = text_to_number(power.toStdString());
+  // Zero stays zero whatever the power, even one whose 64-bit value overflows.
+  const double value = m == 0 ? 0.0 : m * std::pow(10.0, p);
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
+void Form3::Command2_Click() {
+  const std::optional<float> value =
+      scaled_value(control<QLineEdit>("Text1").text(), control<QLineEdit>("Text2").text());
+  if (!value) {
+    // Nothing is written: the variable keeps its old value and the window stays open.
+    platform::show_message(QStringLiteral("エラー"), QStringLiteral("オーバーフロー？"));
+    return;
+  }
+
+  const int v = slot();
+  const QString name = control<QComboBox>("Combo1").currentText();
+  Form2& keys = form2();
+  const bool was_free = keys.variable_name(v).isEmpty();
+  keys.set_variable_name(v, name);
+
+  Module1& r = record();
+  const auto cell = static_cast<std::size_t>(v);
+  r.var_value[cell] = *value;
+  r.var_detail[cell] = control<QLineEdit>("Text3").text().toStdString();
+  // A variable defined in a free slot holds a plain value: an expression left there by a
+  // variable erased earlier must not recompute it.
+  if (was_free && !name.isEmpty()) r.var_is_expr[cell] = kFalse;
+
+  accept();
+}
+
+void Form3::Command4_Click() {
+  auto& name = control<QComboBox>("Combo1");
+  if (name.currentText().isEmpty()) return;
+  // Only the fields are emptied: the key keeps its name until OK writes the empty one, so the
+  // close box leaves the variable as it was.
+  name.setEditText(QString());
+  control<QLineEdit>("Text1").setText(QStringLiteral("0"));
+  control<QLineEdit>("Text2").setText(QStringLiteral("0"));
+  control<QLineEdit>("Text3").clear();
+  name.setFocus();
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "windows/calculation/find_control.h"
+
+class QWidget;
+
+namespace zarukusu {
+
+class Program;
+struct Module1;
+
+// The variable substitution window: turns the expression being assembled into a new variable
+// in the next free slot, with the value the expression had when the window opened and, when
+// it refers to other variables, the expression itself. It is loaded afresh at each opening and
+// shown without blocking the other windows.
+class Form4 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loads the window over the assembly window, which must exist, with the written form of its
+  // expression and the value of calc_result.
+  explicit Form4(Program& program);
+  ~Form4() override;
+
+  QWidget& client() const { return *client_; }
+  template <typename T>
+  T& control(const QString& name) const {
+    return find_control<T>(*this, name);
+  }
+
+  // The value the new variable takes: calc_result as the window opened.
+  float value() const { return value_; }
+
+  // Handlers.
+  void Command1_Click();  // "OK"
+  void Text1_KeyPress(int& key_ascii);
+
+ private:
+  void build_design();  // form4_design.cpp
+  void Form_Load();
+  void connect_handlers();
+  Module1& record();
+
+  Program& program_;
+  QWidget* client_;
+  float value_ = 0;
+};
+
+}  // namespace zarukusu
