@@ -1,0 +1,206 @@
+// Committing the assembled expression as the left or the right side of the equation: the buffer
+// becomes the side's snapshot, the display cells go to the calculation window, and once both
+// sides are in place the equation is posted there. "戻す" takes both sides back.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+
+namespace zarukusu {
+
+namespace {
+
+// The left side in left-side-fixed mode: the value sought.
+const QString kSolvedFor = QStringLiteral("解");
+const QString kPowerOpen = QStringLiteral("^(");
+const QString kHistoryRule = QStringLiteral("----------");
+
+// Where a committed side is kept in the record.
+struct SideSnapshot {
+  std::uint8_t& count;
+  Cells<float>& value;
+  Cells<std::int16_t>& op;
+  Cells<std::int16_t>& var;
+  std::int16_t& group_count;
+  Cells<std::int16_t>& group_func;
+  Cells<std::int16_t>& group_first;
+  Cells<std::int16_t>& group_last;
+};
+
+SideSnapshot right_side(Module1& r) {
+  return {r.right_count,       r.right_value,      r.right_op,          r.right_var,
+          r.right_group_count, r.right_group_func, r.right_group_first, r.right_group_last};
+}
+
+SideSnapshot left_side(Module1& r) {
+  return {r.left_count,       r.left_value,      r.left_op,          r.left_var,
+          r.left_group_count, r.left_group_func, r.left_group_first, r.left_group_last};
+}
+
+void copy_buffer(const Module1& r, const SideSnapshot& side) {
+  const int groups = std::min<int>(r.group_count, kMaxGroups);
+  for (int k = 1; k <= groups; ++k) {
+    side.group_func[k] = r.group_func[k];
+    side.group_first[k] = r.group_first[k];
+    side.group_last[k] = r.group_last[k];
+  }
+  side.group_count = r.group_count;
+  const int terms = std::min<int>(r.term_count, kMaxTerms);
+  for (int i = 1; i <= terms; ++i) {
+    side.value[i] = r.term_value[i];
+    side.op[i] = r.term_op[i];
+    side.var[i] = r.term_var[i];
+  }
+  side.count = r.term_count;
+}
+
+std::vector<Form1::DisplayCell> display_cells(const Form2State& s) {
+  std::vector<Form1::DisplayCell> cells;
+  for (int j = 0; j <= s.cur_cell; ++j) {
+    cells.push_back({.text = s.cell_text[j], .small = s.cell_small[j] == kTrue});
+  }
+  return cells;
+}
+
+void bring_forward(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace
+
+void Form2::connect_commit_handlers() {
+  connect(&control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form2::Command2_Click);
+  connect(&control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form2::Command3_Click);
+  connect(&control<QPushButton>("Command7"), &QPushButton::clicked, this, &Form2::Command7_Click);
+  // The check mark is the mode's: only set_left_fixed_mode moves it, so the toggle the menu
+  // makes on its own is taken back before the handler runs.
+  auto& mode_item = control<QAction>("default");
+  connect(&mode_item, &QAction::triggered, this, [this, &mode_item](bool checked) {
+    mode_item.setChecked(!checked);
+    default_Click();
+  });
+}
+
+QString Form2::side_text() const {
+  const Module1& r = program_.record();
+  QString text;
+  for (int i = 1; i <= r.term_count; ++i) {
+    text += atai(i).text();
+    text += r.term_op[i] == kOpPowerStart ? kPowerOpen : action(i).text();
+  }
+  return text;
+}
+
+void Form2::Command2_Click() {
+  Module1& r = record();
+  const int t = r.term_count;
+  // The last term is a divisor: its denominator ends with the last cell.
+  const bool divisor_last = r.term_op[t - 1] == kOpDivide;
+  // The row needs the label after its last cell.
+  if (state_.cur_cell > kLastCell || (divisor_last && state_.next_den_rec > kMaxFractions)) {
+    refuse_beyond_limits();
+    return;
+  }
+
+  action(t).clear();
+  copy_buffer(r, right_side(r));
+  control<QPushButton>("Command2").setEnabled(false);
+  if (divisor_last) {
+    r.frac_den_first[state_.next_den_rec] = state_.cur_cell;
+    r.frac_den_last[state_.next_den_rec] = state_.cur_cell;
+  }
+  state_.cell_text[state_.cur_cell] += atai(t).text();
+  program_.form1().show_right_side(display_cells(state_));
+  state_.right_text += side_text();
+
+  Command1_Click();
+  control<QPushButton>("Command7").setEnabled(true);
+  // The left side is in place, or the mode needs none.
+  if (!control<QPushButton>("Command3").isEnabled()) post_equation();
+}
+
+void Form2::Command3_Click() {
+  // An expression without a first term is no left side: the left side becomes the value sought.
+  if (atai(1).text().isEmpty()) {
+    default_Click();
+    state_.left_text = kSolvedFor;
+    post_equation();
+    return;
+  }
+  if (state_.cur_cell > kLastCell) {
+    refuse_beyond_limits();
+    return;
+  }
+
+  Module1& r = record();
+  const int t = r.term_count;
+  action(t).clear();
+  copy_buffer(r, left_side(r));
+  control<QPushButton>("Command3").setEnabled(false);
+  state_.cell_text[state_.cur_cell] += atai(t).text();
+  program_.form1().show_left_side(display_cells(state_));
+  state_.left_text += side_text();
+
+  Command1_Click();
+  control<QPushButton>("Command7").setEnabled(true);
+  if (!control<QPushButton>("Command2").isEnabled()) post_equation();
+}
+
+// The snapshots and the fraction records stay: the next commits overwrite them.
+void Form2::Command7_Click() {
+  Form1& calculation = program_.form1();
+  control<QPushButton>("Command2").setEnabled(true);
+  calculation.control<QPushButton>("Command3").setEnabled(false);
+  state_.right_text.clear();
+  state_.left_text.clear();
+  // In left-side-fixed mode the placeholder stays as the left side.
+  const bool left_fixed = control<QAction>("default").isChecked();
+  if (!left_fixed) control<QPushButton>("Command3").setEnabled(true);
+  Command1_Click();
+  calculation.clear_sides(left_fixed);
+  control<QPushButton>("Command7").setEnabled(false);
+}
+
+void Form2::default_Click() {
+  program_.set_left_fixed_mode();
+  if (!control<QPushButton>("Command2").isEnabled()) bring_forward(program_.form1());
+}
+
+void Form2::post_equation() {
+  Form1& calculation = program_.form1();
+  auto& history = calculation.control<QListWidget>("List2");
+  history.addItem(kHistoryRule);
+  history.addItem(state_.left_text + '=' + state_.right_text);
+
+  QString vars = QStringLiteral("(");
+  for (int v = 0; v < kVarSlots; ++v) {
+    const QString name = element<QAbstractButton>("kou", v).text();
+    auto& button = calculation.element<QPushButton>("hensu", v);
+    if (name.isEmpty()) {
+      button.hide();
+      continue;
+    }
+    button.show();
+    button.setText(name);
+    vars += name + '=' + QString::fromStdString(float_to_text(record().var_value[v])) + '/';
+  }
+  if (vars.endsWith('/')) vars.chop(1);
+  state_.vars_text = vars + ')';
+  history.addItem(state_.vars_text);
+
+  calculation.control<QPushButton>("Command3").setEnabled(true);
+  bring_forward(calculation);
+}
+
+}  // namespace zarukusu
