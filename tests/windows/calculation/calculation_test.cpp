@@ -1,0 +1,164 @@
+#include "windows/calculation/calculation_test.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <cctype>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "windows/program.h"
+
+namespace zarukusu::testing {
+
+namespace {
+
+// A side or a variable's expression as the keypad leaves it.
+struct Expression {
+  std::uint8_t count = 0;
+  Cells<float> value{};
+  Cells<std::int16_t> op{};
+  Cells<std::int16_t> link{};
+};
+
+Expression parse(std::string_view text, const Module1& m, const Form1& window) {
+  static const std::map<std::string, std::int16_t> kOperators = {
+      {"*", kOpMultiply}, {"/", kOpDivide},      {"+", kOpAdd},
+      {"-", kOpSubtract}, {"^(", kOpPowerStart}, {")^", kOpPowerEnd}};
+  Expression e;
+  std::istringstream tokens{std::string(text)};
+  for (std::string token; tokens >> token;) {
+    if (auto o = kOperators.find(token); o != kOperators.end()) {
+      e.op[e.count] = o->second;
+      continue;
+    }
+    if (e.count == kMaxTerms) throw std::invalid_argument("more than 20 terms");
+    ++e.count;
+    if (std::isdigit(static_cast<unsigned char>(token.front())) || token.front() == '-' ||
+        token.front() == '.') {
+      e.value[e.count] = std::stof(token);
+      continue;
+    }
+    int slot = 0;
+    while (slot < kVarSlots &&
+           window.element<QPushButton>("hensu", slot).text() != QString::fromStdString(token)) {
+      ++slot;
+    }
+    if (slot == kVarSlots) throw std::invalid_argument("no variable " + token);
+    e.value[e.count] = m.var_value[slot];
+    e.link[e.count] = static_cast<std::int16_t>(slot + 1);
+  }
+  return e;
+}
+
+}  // namespace
+
+Form1& CalculationTest::form1() {
+  Form1& window = program().form1();
+  if (!window.isVisible()) {
+    program().start();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  return window;
+}
+
+void CalculationTest::define(int slot, const char* name, float value, const char* detail) {
+  Module1& m = record();
+  m.var_value[slot] = value;
+  m.var_detail[slot] = detail;
+  if (m.var_count <= slot) m.var_count = static_cast<std::int16_t>(slot + 1);
+  auto& variable_button = form1().element<QPushButton>("hensu", slot);
+  variable_button.setText(QString::fromUtf8(name));
+  variable_button.show();
+}
+
+void CalculationTest::define_dependent(int slot, const char* name, std::string_view expression) {
+  define(slot, name, 0, std::string(expression).c_str());
+  Module1& m = record();
+  const Expression e = parse(expression, m, form1());
+  m.var_is_expr[slot] = kTrue;
+  m.var_term_count[slot] = e.count;
+  m.var_term_value[slot] = e.value;
+  m.var_term_op[slot] = e.op;
+  m.var_term_var[slot] = e.link;
+  m.var_group_count[slot] = 0;
+
+  m.term_count = e.count;
+  m.term_value = e.value;
+  m.term_op = e.op;
+  m.group_count = 0;
+  evaluate_expression(m, program().messages());
+  m.var_value[slot] = m.calc_result;
+}
+
+void CalculationTest::set_equation(std::string_view left, std::string_view right) {
+  Module1& m = record();
+  const Expression l = parse(left, m, form1());
+  m.left_count = l.count;
+  m.left_value = l.value;
+  m.left_op = l.op;
+  m.left_var = l.link;
+  m.left_group_count = 0;
+  const Expression r = parse(right, m, form1());
+  m.right_count = r.count;
+  m.right_value = r.value;
+  m.right_op = r.op;
+  m.right_var = r.link;
+  m.right_group_count = 0;
+}
+
+void CalculationTest::click(QWidget& control) {
+  QTest::mouseClick(&control, Qt::LeftButton);
+}
+
+void CalculationTest::right_click(const char* name) {
+  QTest::mouseClick(&button(name), Qt::RightButton);
+}
+
+void CalculationTest::choose(int slot) {
+  click(form1().element<QPushButton>("hensu", slot));
+}
+
+void CalculationTest::type(const QString& text) {
+  text1().selectAll();
+  QTest::keyClick(&text1(), Qt::Key_Backspace);
+  QTest::keyClicks(&text1(), text);
+}
+
+void CalculationTest::press_enter() {
+  QTest::keyClick(&text1(), Qt::Key_Return);
+}
+
+void CalculationTest::enter_value(int slot, const QString& text) {
+  choose(slot);
+  type(text);
+  press_enter();
+}
+
+void CalculationTest::offer_unknown(int slot) {
+  const QString name = form1().element<QPushButton>("hensu", slot).text();
+  for (int clicks = 0; clicks < kVarSlots; ++clicks) {
+    click("Command1");
+    if (button("Command1").text() == name) return;
+  }
+  ADD_FAILURE() << "Command1 never offers " << name.toStdString();
+}
+
+QStringList CalculationTest::history() {
+  QStringList lines;
+  const auto& list = form1().control<QListWidget>("List2");
+  for (int i = 0; i < list.count(); ++i) lines << list.item(i)->text();
+  return lines;
+}
+
+QStringList CalculationTest::take_messages() {
+  QStringList shown;
+  for (const ShownMessage& message : messages) shown << message.title + ": " + message.text;
+  messages.clear();
+  return shown;
+}
+
+}  // namespace zarukusu::testing

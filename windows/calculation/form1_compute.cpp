@@ -1,0 +1,175 @@
+// Computing: the dependent variables from their stored expressions, the unknown from the two
+// sides of the equation, and the right side alone in the left-side-fixed mode.
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+
+namespace zarukusu {
+
+namespace {
+
+// Where the unknown was found (unknown_side), and the sides load_side takes.
+constexpr std::uint8_t kLeftSide = 1;
+constexpr std::uint8_t kRightSide = 2;
+
+// Copies an expression into the assembly buffer. The counts are taken as they are, so that the
+// engine refuses a broken expression with its own message; no cell beyond the arrays is read.
+// The term links stay as they were: the engine does not use them.
+void load_buffer(Module1& m, std::uint8_t term_count, const Cells<float>& values,
+                 const Cells<std::int16_t>& ops, std::int16_t group_count,
+                 const Cells<std::int16_t>& funcs, const Cells<std::int16_t>& firsts,
+                 const Cells<std::int16_t>& lasts) {
+  m.group_count = group_count;
+  m.term_count = term_count;
+  const int terms = std::min<int>(term_count, kMaxTerms);
+  for (int t = 1; t <= terms; ++t) {
+    m.term_value[t] = values[t];
+    m.term_op[t] = ops[t];
+  }
+  const int groups = std::clamp<int>(group_count, 0, kMaxGroups);
+  for (int k = 1; k <= groups; ++k) {
+    m.group_func[k] = funcs[k];
+    m.group_first[k] = firsts[k];
+    m.group_last[k] = lasts[k];
+  }
+}
+
+// What a result that is not a finite number shows instead of a number.
+const QString kNoResult = QStringLiteral("計算できません");
+
+QString engine_text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString Form1::value_text(float value) {
+  // A value that is not a finite number is no answer: it must not look like one.
+  if (!std::isfinite(value)) return kNoResult;
+  return QString::fromStdString(float_to_text(value));
+}
+
+QString Form1::result_text(float value) const {
+  return program_.record().calc_failed == kTrue ? kNoResult : value_text(value);
+}
+
+void Form1::connect_compute_handlers() {
+  connect(&control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
+}
+
+void Form1::load_side(std::uint8_t side) {
+  Module1& m = program_.record();
+  if (side == kLeftSide) {
+    load_buffer(m, m.left_count, m.left_value, m.left_op, m.left_group_count, m.left_group_func,
+                m.left_group_first, m.left_group_last);
+  } else {
+    load_buffer(m, m.right_count, m.right_value, m.right_op, m.right_group_count,
+                m.right_group_func, m.right_group_first, m.right_group_last);
+  }
+}
+
+void Form1::recompute_dependent_variables() {
+  Module1& m = program_.record();
+  const int typed = selected_var_;
+  const float value = m.var_value[typed];
+  const int last = std::min<int>(m.var_count, kVarSlots - 1);
+  // Slot order, once each: a variable that refers to another dependent variable keeps that
+  // one's old value in its own expression.
+  for (int i = 0; i <= last; ++i) {
+    if (m.var_is_expr[i] == kFalse) continue;
+    auto& term_values = m.var_term_value[i];
+    const int terms = std::min<int>(m.var_term_count[i], kMaxTerms);
+    for (int t = 1; t <= terms; ++t) {
+      if (m.var_term_var[i][t] - 1 == typed) term_values[t] = value;
+    }
+    load_buffer(m, m.var_term_count[i], term_values, m.var_term_op[i], m.var_group_count[i],
+                m.var_group_func[i], m.var_group_first[i], m.var_group_last[i]);
+    evaluate_expression(m, program_.messages());
+    // A failed evaluation leaves a NaN: the variable then shows that it has no value.
+    m.var_value[i] = m.calc_result;
+    store_linked_value(i, m.var_value[i]);
+  }
+}
+
+void Form1::compute_right_side() {
+  Module1& m = program_.record();
+  load_side(kRightSide);
+  evaluate_expression(m, program_.messages());
+  control<QLabel>("Answer").setText(result_text(m.calc_result));
+}
+
+void Form1::Command2_Click() {
+  Module1& m = program_.record();
+  auto& answer = control<QLabel>("Answer");
+
+  int unknown = next_unknown_ - 1;
+  if (unknown < 0) unknown = m.var_count - 1;
+  // Without a defined variable there is nothing to compute.
+  if (unknown < 0 || unknown >= kVarSlots) return;
+
+  if (m.var_value[unknown] != 0) {
+    answer.setText(value_text(m.var_value[unknown]));
+    return;
+  }
+
+  // The last matching term wins: the right side before the left, a later term before an
+  // earlier one.
+  unknown_side_ = 0;
+  const int left = std::min<int>(m.left_count, kMaxTerms);
+  for (int t = 1; t <= left; ++t) {
+    if (m.left_var[t] - 1 != unknown) continue;
+    unknown_side_ = kLeftSide;
+    m.unknown_term = static_cast<std::uint8_t>(t);
+  }
+  const int right = std::min<int>(m.right_count, kMaxTerms);
+  for (int t = 1; t <= right; ++t) {
+    if (m.right_var[t] - 1 != unknown) continue;
+    unknown_side_ = kRightSide;
+    m.unknown_term = static_cast<std::uint8_t>(t);
+  }
+  if (unknown_side_ == 0) return;
+
+  if (!unknown_in_one_term(unknown)) {
+    refuse_repeated_unknown();
+    return;
+  }
+
+  load_side(unknown_side_ == kLeftSide ? kRightSide : kLeftSide);
+  evaluate_expression(m, program_.messages());
+  if (m.calc_failed == kTrue) {
+    // The other side has no value: there is nothing to solve against.
+    answer.setText(kNoResult);
+    return;
+  }
+  m.solve_value = m.calc_result;
+  load_side(unknown_side_);
+  solve_for_unknown(m, program_.messages());
+  // A shape the inversion cannot undo: the engine has said so, and the old answer stays.
+  if (m.solve_refused == kTrue) return;
+  answer.setText(result_text(m.solve_value));
+}
+
+bool Form1::unknown_in_one_term(int unknown) const {
+  const Module1& m = program_.record();
+  int terms = 0;
+  const int left = std::min<int>(m.left_count, kMaxTerms);
+  for (int t = 1; t <= left; ++t) terms += m.left_var[t] - 1 == unknown ? 1 : 0;
+  const int right = std::min<int>(m.right_count, kMaxTerms);
+  for (int t = 1; t <= right; ++t) terms += m.right_var[t] - 1 == unknown ? 1 : 0;
+  return terms <= 1;
+}
+
+void Form1::refuse_repeated_unknown() {
+  // Undoing the operations around one term gives no solution when the unknown also stands in
+  // another term: the others would count with the value 0.
+  platform::show_message(engine_text(kTitleError), engine_text(kTextShapeNotSolvable));
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,79 @@
+// The history panel: the list of equations and computations, and two places that keep a line
+// in view.
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "windows/calculation/control_events.h"
+#include "windows/calculation/form1.h"
+
+namespace zarukusu {
+
+void Form1::connect_history_handlers() {
+  // The panel lies over the entry row when shown and hides what is beneath it.
+  control<QGroupBox>("Frame4").setAutoFillBackground(true);
+  connect(&control<QAction>("old"), &QAction::triggered, this, &Form1::old_Click);
+  connect(&control<QPushButton>("Command9"), &QPushButton::clicked, this, &Form1::Command9_Click);
+  connect(&control<QPushButton>("Command10"), &QPushButton::clicked, this, &Form1::Command10_Click);
+
+  auto& list = control<QListWidget>("List2");
+  // Every line is one line of text of the same height. Taking one line's size for all keeps a
+  // new line from measuring every other line again: with 10,000 lines and the panel shown,
+  // about 40 ms for each line added. Lines wider than the box are cut at its edge.
+  list.setUniformItemSizes(true);
+  connect(&list, &QListWidget::itemDoubleClicked, this, &Form1::List2_DblClick);
+
+  for (int i = 1; i <= 2; ++i) {
+    auto& place = element<QLabel>("Takeout", i);
+    // A label has no click of its own: a left press taken here, and its release over the label.
+    ControlEvents::watch(place, [this, &place, i](QEvent& event) {
+      if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonRelease) {
+        return false;
+      }
+      const auto& mouse = static_cast<QMouseEvent&>(event);
+      if (mouse.button() != Qt::LeftButton) return false;
+      if (event.type() == QEvent::MouseButtonRelease &&
+          place.rect().contains(mouse.position().toPoint())) {
+        Takeout_Click(i);
+      }
+      return true;
+    });
+  }
+}
+
+void Form1::add_history_line(const QString& line) {
+  control<QListWidget>("List2").addItem(line);
+}
+
+void Form1::old_Click() {
+  auto& panel = control<QGroupBox>("Frame4");
+  panel.raise();
+  panel.show();
+}
+
+void Form1::Command9_Click() {
+  control<QGroupBox>("Frame4").hide();
+}
+
+void Form1::Command10_Click() {
+  control<QListWidget>("List2").clear();
+}
+
+void Form1::List2_DblClick() {
+  const QList<QListWidgetItem*> selected = control<QListWidget>("List2").selectedItems();
+  if (selected.isEmpty()) return;
+  auto& first = element<QLabel>("Takeout", 1);
+  QLabel& place = first.text().isEmpty() ? first : element<QLabel>("Takeout", 2);
+  place.setText(selected.front()->text());
+}
+
+void Form1::Takeout_Click(int index) {
+  element<QLabel>("Takeout", index).clear();
+}
+
+}  // namespace zarukusu
