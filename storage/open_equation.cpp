@@ -1,0 +1,180 @@
+// Opening a saved equation: the whole expression file is read and checked first; only then does
+// it replace the equation, its display, the variables and the mode, and the history gets the
+// three lines of an equation.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+#include "platform/record_file.h"
+#include "storage/expression_file.h"
+#include "storage/expression_record.h"
+#include "storage/open_panel.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+
+namespace zarukusu {
+
+namespace {
+
+const QString kError = QStringLiteral("エラー");
+const QString kHistoryRule = QStringLiteral("----------");
+const QString kPowerOpen = QStringLiteral("^(");
+
+// The display holds at most 20 cells a side: the label after the last one ends the row.
+constexpr std::size_t kMaxRowCells = kCells - 1;
+
+using RowCells = std::vector<Form1::DisplayCell>;
+
+// The cells of a side's row from its label records 0 … n. The last record is the row's end
+// cell, shown empty after the row; a file whose last label holds text (its row filled every
+// cell the count allowed) shows that text as a cell of its own.
+RowCells row_cells(const std::vector<storage::LabelRecord>& labels) {
+  RowCells cells;
+  for (const storage::LabelRecord& label : labels) cells.push_back({label.text, label.small});
+  if (cells.size() > 1 && cells.back().text.isEmpty()) cells.pop_back();
+  return cells;
+}
+
+// The equation written in one line, side by side: the small cells of an exponent are enclosed
+// in "^(" … ")", the bracket closing before the next full-size cell. An exponent still open at
+// the end of the right side goes on into the left side, as the sides are read in that order.
+class WrittenSide {
+ public:
+  QString write(const std::vector<storage::LabelRecord>& labels) {
+    QString text;
+    for (const storage::LabelRecord& label : labels) {
+      if (label.small) {
+        if (!in_exponent_) text += kPowerOpen;
+        in_exponent_ = true;
+      } else if (in_exponent_) {
+        text += ')';
+        in_exponent_ = false;
+      }
+      text += label.text;
+    }
+    return text;
+  }
+
+ private:
+  bool in_exponent_ = false;
+};
+
+// Everything an opening needs, made before anything is changed.
+struct OpenedEquation {
+  storage::ExpressionFile file;
+  RowCells right_cells;
+  RowCells left_cells;
+  QString right_text;
+  QString left_text;
+};
+
+// Reads and checks the whole file; nothing of the program changes. On failure the reason is
+// shown and nothing is returned.
+std::optional<OpenedEquation> read_equation(const QString& name) {
+  auto refuse = [&name](const QString& reason) {
+    platform::show_message(kError,
+                           QStringLiteral("式のファイル「%1」を開けません：%2").arg(name, reason));
+    return std::nullopt;
+  };
+  OpenedEquation equation;
+  try {
+    equation.file = storage::read_expression_file(name);
+  } catch (const platform::RecordError& error) {
+    return refuse(QString::fromUtf8(error.what()));
+  }
+  equation.right_cells = row_cells(equation.file.right_labels);
+  equation.left_cells = row_cells(equation.file.left_labels);
+  if (equation.right_cells.size() > kMaxRowCells || equation.left_cells.size() > kMaxRowCells) {
+    return refuse(QStringLiteral("一辺の表示が %1 個を超えています").arg(kMaxRowCells));
+  }
+  WrittenSide written;
+  equation.right_text = written.write(equation.file.right_labels);
+  equation.left_text = written.write(equation.file.left_labels);
+  return equation;
+}
+
+}  // namespace
+
+void OpenPanel::Command4_Click() {
+  const int q = selected_entry();
+  if (q < 0) {
+    open_button_.setEnabled(false);
+    return;
+  }
+  const std::optional<OpenedEquation> opened =
+      read_equation(title_file_names_[static_cast<std::size_t>(q)]);
+  if (!opened) return;
+  const storage::ExpressionFile& file = opened->file;
+
+  // The cells first: the record checks the file's bounds once more before it takes anything.
+  try {
+    storage::apply_record(file, program_.record());
+  } catch (const platform::RecordError& error) {
+    platform::show_message(kError, QString::fromUtf8(error.what()));
+    return;
+  }
+
+  Form2& assembly = program_.form2();
+  // The equation on display is a whole one: the assembly window starts a new right side only
+  // after "戻す".
+  assembly.control<QPushButton>(QStringLiteral("Command2")).setEnabled(false);
+
+  // No variable is chosen for a value any more.
+  form1_.control<QLineEdit>(QStringLiteral("Text1")).clear();
+  form1_.control<QLabel>(QStringLiteral("Label4")).clear();
+  form1_.control<QLabel>(QStringLiteral("Label5")).clear();
+
+  form1_.show_right_side(opened->right_cells);
+  form1_.show_left_side(opened->left_cells);
+
+  if (file.left_fixed != form1_.control<QAction>(QStringLiteral("default")).isChecked()) {
+    form1_.default_Click();
+  }
+
+  const int var_count = static_cast<int>(file.variables.size());
+  for (int v = 0; v < kVarSlots; ++v) {
+    auto& button = form1_.element<QPushButton>("hensu", v);
+    if (v >= var_count) {
+      button.hide();
+      continue;
+    }
+    const QString& name = file.variables[static_cast<std::size_t>(v)].name;
+    button.setText(name);
+    button.show();
+    assembly.element<QPushButton>("kou", v).setText(name);
+  }
+  form1_.control<QPushButton>(QStringLiteral("Command3")).setEnabled(true);
+
+  Command5_Click();
+
+  // The history: a rule, the equation, and every named variable with its value. A button that
+  // still carries a name from an earlier equation is shown and listed too.
+  auto& history = form1_.control<QListWidget>(QStringLiteral("List2"));
+  history.addItem(kHistoryRule);
+  history.addItem(opened->left_text + '=' + opened->right_text);
+  QString vars = QStringLiteral("(");
+  const Module1& r = program_.record();
+  for (int v = 0; v < kVarSlots; ++v) {
+    auto& button = form1_.element<QPushButton>("hensu", v);
+    if (button.text().isEmpty()) {
+      button.hide();
+      continue;
+    }
+    button.show();
+    vars += button.text() + '=' +
+            QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])) + '/';
+  }
+  if (vars.endsWith('/')) vars.chop(1);
+  history.addItem(vars + ')');
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,118 @@
+#include "storage/open_panel.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstddef>
+
+#include "platform/message_box.h"
+#include "platform/record_file.h"
+#include "storage/title_index.h"
+#include "windows/calculation/form1.h"
+
+namespace zarukusu {
+
+namespace {
+
+const QString kError = QStringLiteral("エラー");
+
+QString index_name() {
+  return QString::fromUtf8(storage::kTitleIndexName);
+}
+
+}  // namespace
+
+OpenPanel::OpenPanel(Program& program, Form1& form1)
+    : QObject(&form1),
+      program_(program),
+      form1_(form1),
+      frame_(form1.control<QGroupBox>(QStringLiteral("Frame3"))),
+      list_(form1.control<QListWidget>(QStringLiteral("List1"))),
+      open_button_(form1.control<QPushButton>(QStringLiteral("Command4"))),
+      cancel_button_(form1.control<QPushButton>(QStringLiteral("Command5"))),
+      delete_button_(form1.control<QPushButton>(QStringLiteral("Command12"))) {
+  setObjectName(QStringLiteral("OpenPanel"));
+  // The panel lies over the entry row and hides it while shown.
+  frame_.setAutoFillBackground(true);
+  list_.setSelectionMode(QAbstractItemView::SingleSelection);
+  // An entry is chosen by the mouse or by the arrow keys.
+  connect(&list_, &QListWidget::itemClicked, this, &OpenPanel::List1_Click);
+  connect(&list_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (selected_entry() >= 0) List1_Click();
+  });
+  connect(&open_button_, &QPushButton::clicked, this, &OpenPanel::Command4_Click);
+  connect(&cancel_button_, &QPushButton::clicked, this, &OpenPanel::Command5_Click);
+  connect(&delete_button_, &QPushButton::clicked, this, &OpenPanel::Command12_Click);
+}
+
+void OpenPanel::show_titles() {
+  list_.clear();
+  title_file_names_.clear();
+  std::vector<storage::TitleEntry> entries;
+  try {
+    entries = storage::read_title_index(index_name());
+  } catch (const platform::RecordError& error) {
+    // A list read only in part would be written back over the whole index by the next
+    // deletion: the panel stays closed instead.
+    Command5_Click();
+    platform::show_message(kError, QStringLiteral("式の一覧「%1」を読めません：%2")
+                                       .arg(index_name(), QString::fromUtf8(error.what())));
+    return;
+  }
+  for (const storage::TitleEntry& entry : entries) {
+    list_.addItem(entry.title);
+    title_file_names_.push_back(entry.file);
+  }
+  frame_.raise();
+  frame_.show();
+}
+
+int OpenPanel::selected_entry() const {
+  const QList<QListWidgetItem*> chosen = list_.selectedItems();
+  if (chosen.isEmpty()) return -1;
+  return list_.row(chosen.front());
+}
+
+void OpenPanel::List1_Click() {
+  open_button_.setEnabled(true);
+  delete_button_.setEnabled(true);
+}
+
+void OpenPanel::Command5_Click() {
+  frame_.hide();
+  list_.clear();
+  title_file_names_.clear();
+  open_button_.setEnabled(false);
+  delete_button_.setEnabled(false);
+}
+
+void OpenPanel::Command12_Click() {
+  const int r = selected_entry();
+  if (r < 0) {
+    delete_button_.setEnabled(false);
+    return;
+  }
+
+  // The index is rewritten first; the entry leaves the list only once the file no longer holds
+  // it, so that the list always shows what the index holds.
+  std::vector<storage::TitleEntry> remaining;
+  for (int i = 0; i < list_.count(); ++i) {
+    if (i == r) continue;
+    remaining.push_back({list_.item(i)->text(), title_file_names_[static_cast<std::size_t>(i)]});
+  }
+  try {
+    storage::write_title_index(index_name(), remaining);
+  } catch (const platform::RecordError& error) {
+    platform::show_message(kError, QStringLiteral("式の一覧「%1」に書き込めません：%2")
+                                       .arg(index_name(), QString::fromUtf8(error.what())));
+    return;
+  }
+
+  delete list_.takeItem(r);
+  title_file_names_.erase(title_file_names_.begin() + r);
+  // No entry stays chosen; "Open" and "削除" keep their state and refuse an empty choice.
+  list_.setCurrentItem(nullptr);
+  list_.clearSelection();
+}
+
+}  // namespace zarukusu
