@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "windows/calculation/find_control.h"
+
+class QGroupBox;
+
+namespace zarukusu {
+class Form1;
+class Program;
+}  // namespace zarukusu
+
+namespace zarukusu::pp {
+
+// The panel Frame2 "PPファイル作成" of the calculation window. It steps one variable of the
+// equation over a range (or sets it to one value), pushes each value through the window's own
+// value box Text1 and its Enter handling, so that each result is what typing the value would
+// give, and writes the value and the result to a PP file.
+class PpPanel : public QObject {
+ public:
+  // Drives the controls of `frame`, the window's Frame2, and goes with it.
+  PpPanel(Program& program, Form1& form1, QGroupBox& frame);
+
+  // Handlers.
+  void pp_Click();  // the menu item "PPファイル": the panel in front and shown
+  void ModeOption_Click(int index);
+  void Command6_Click();  // "変数": the next shown variable button
+  void Text2_Change();
+  void Text2_KeyPress(int& key_ascii);
+  void Text3_KeyPress(int& key_ascii);
+  void Text4_KeyPress(int& key_ascii);
+  void Command7_Click();  // "GO!" (pp_run.cpp)
+  void Command8_Click();  // "Cancel"
+
+ private:
+  template <typename T>
+  T& control(const QString& name) const {
+    return find_control<T>(frame_, name);
+  }
+  template <typename T>
+  T& element(const char* array_name, int index) const {
+    return find_element<T>(frame_, array_name, index);
+  }
+  void connect_handlers();
+  bool variable_picked() const;  // "変数" shows a variable's name
+
+  // The runs (pp_run.cpp).
+  void continuous_run(const QString& path);
+  void one_point_run(const QString& path);
+  // Gives the value to the chosen variable through Text1 and its Enter handling, and reads
+  // the result back; none when the step gave no number.
+  std::optional<double> compute_at(const QString& value);
+
+  Program& program_;
+  Form1& form1_;
+  QGroupBox& frame_;
+  std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
+  std::uint8_t pp_record_no_ = 0;   // the number of the next record of a run
+};
+
+}  // namespace zarukusu::pp

@@ -1,0 +1,174 @@
+// "GO!": the continuous run and the one-point run of the PP panel.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/message_box.h"
+#include "platform/record_file.h"
+#include "pp/pp_file.h"
+#include "pp/pp_panel.h"
+#include "pp/pp_steps.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+
+namespace zarukusu::pp {
+
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kContinuous = 2;
+// A continuous run writes at most this many records.
+constexpr int kMaxRecords = 99;
+
+const QString kTitleError = QStringLiteral("エラー");
+
+std::string utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// While a continuous run works, the calculation window shows the hourglass and neither window
+// takes input. However the run ends, both come back.
+class BusyWindows {
+ public:
+  BusyWindows(Program& program, Form1& form1) : program_(program), form1_(form1) {
+    form1_.setCursor(Qt::WaitCursor);
+    form1_.setEnabled(false);
+    if (program_.form2_loaded()) program_.form2().setEnabled(false);
+  }
+  ~BusyWindows() { release(); }
+  BusyWindows(const BusyWindows&) = delete;
+  BusyWindows& operator=(const BusyWindows&) = delete;
+
+  void release() {
+    if (released_) return;
+    released_ = true;
+    form1_.unsetCursor();
+    form1_.setEnabled(true);
+    if (program_.form2_loaded()) program_.form2().setEnabled(true);
+  }
+
+ private:
+  Program& program_;
+  Form1& form1_;
+  bool released_ = false;
+};
+
+void refuse_values_too_large() {
+  // A number beyond the range of a double reads as infinite: there is no value to step to.
+  platform::show_message(kTitleError, QStringLiteral("値が大きすぎます"));
+}
+
+void report_finished() {
+  platform::show_message(QStringLiteral("確認"), QStringLiteral("終了しました"));
+}
+
+}  // namespace
+
+void PpPanel::Command7_Click() {
+  const QString name = control<QLineEdit>("Text5").text();
+  if (const QString refusal = pp_name_refusal(name); !refusal.isEmpty()) {
+    platform::show_message(kTitleError, refusal);
+    return;
+  }
+  // Without a variable picked here the run goes on with the one the window has chosen.
+  if (!variable_picked()) platform::show_message(kTitleError, QStringLiteral("変数名が不正です"));
+
+  pp_record_no_ = 1;
+  const QString path = pp_file_path(name);
+  if (element<QRadioButton>("ModeOption", kContinuous).isChecked()) {
+    continuous_run(path);
+  } else {
+    one_point_run(path);
+  }
+}
+
+void PpPanel::continuous_run(const QString& path) {
+  const QString start_text = control<QLineEdit>("Text2").text();
+  const QString step_text = control<QLineEdit>("Text4").text();
+  const double step = text_to_number(utf8(step_text));
+  const double end = text_to_number(utf8(control<QLineEdit>("Text3").text()));
+  const double start = text_to_number(utf8(start_text));
+  if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
+    refuse_values_too_large();
+    return;
+  }
+  // The finest place of the two: every value of the run lies on it.
+  std::optional<int> place = last_digit_place(utf8(start_text));
+  if (const std::optional<int> step_place = last_digit_place(utf8(step_text)); step_place) {
+    place = std::max(place.value_or(*step_place), *step_place);
+  }
+
+  BusyWindows busy(program_, form1_);
+  bool full = false;
+  try {
+    PpFile file(path, PpFile::Mode::Replace);
+    for (int i = 0; !full; ++i) {
+      const double x = step_value(start, step, i, place);
+      if (step >= 0 ? !(x <= end) : !(x >= end)) break;
+      const std::optional<double> result = compute_at(entry_text(x));
+      file.write(pp_record_no_, x, result);
+      ++pp_record_no_;
+      full = pp_record_no_ > kMaxRecords;
+    }
+    file.close();
+  } catch (const platform::RecordError&) {
+    busy.release();
+    platform::show_message(kTitleError, pp_file_failure(path));
+    return;
+  }
+  busy.release();
+  if (full) {
+    platform::show_message(QStringLiteral("中断"), QStringLiteral("データが最大になりました"));
+  } else {
+    report_finished();
+  }
+}
+
+void PpPanel::one_point_run(const QString& path) {
+  const QString typed = control<QLineEdit>("Text2").text();
+  const double value = text_to_number(utf8(typed));
+  if (!std::isfinite(value)) {
+    refuse_values_too_large();
+    return;
+  }
+  try {
+    PpFile file(path, PpFile::Mode::Append);
+    // The text as typed, as if typed into the value box; every one-point record is the first.
+    const std::optional<double> result = compute_at(typed);
+    file.write(pp_record_no_, value, result);
+    file.close();
+  } catch (const platform::RecordError&) {
+    platform::show_message(kTitleError, pp_file_failure(path));
+    return;
+  }
+  report_finished();
+}
+
+std::optional<double> PpPanel::compute_at(const QString& value) {
+  auto& text1 = form1_.control<QLineEdit>("Text1");
+  text1.setText(value);
+  int key_ascii = kKeyEnter;
+  form1_.Text1_KeyPress(key_ascii);
+
+  // A value the chosen variable cannot hold is refused, and the box shows the old value
+  // again: nothing was computed at this one.
+  if (!form1_.control<QLabel>("Label4").text().isEmpty() && text1.text() != value) {
+    return std::nullopt;
+  }
+  // A computation that reached no finite number says so in the answer instead of a number.
+  const QString answer = form1_.control<QLabel>("Answer").text();
+  if (answer == Form1::value_text(std::numeric_limits<float>::quiet_NaN())) return std::nullopt;
+  return text_to_number(utf8(answer));
+}
+
+}  // namespace zarukusu::pp

@@ -1,0 +1,21 @@
+// The PP panel of the calculation window: made at load over Frame2, shown by its menu item.
+
+#include <QAction>
+#include <QGroupBox>
+
+#include "pp/pp_panel.h"
+#include "windows/calculation/form1.h"
+
+namespace zarukusu {
+
+void Form1::connect_pp_handlers() {
+  // A child of the frame, it goes with the window.
+  pp_panel_ = new pp::PpPanel(program_, *this, control<QGroupBox>("Frame2"));
+  connect(&control<QAction>("pp"), &QAction::triggered, this, &Form1::pp_Click);
+}
+
+void Form1::pp_Click() {
+  pp_panel_->pp_Click();
+}
+
+}  // namespace zarukusu
