@@ -63,8 +63,12 @@ QWidget* make_control(ControlKind kind, QWidget* parent, bool auto_size) {
     }
     case ControlKind::OptionButton:
       return new QRadioButton(parent);
-    case ControlKind::Frame:
-      return new QGroupBox(parent);
+    case ControlKind::Frame: {
+      // A frame covers what lies beneath it, as the panels that share one place must.
+      auto* frame = new QGroupBox(parent);
+      frame->setAutoFillBackground(true);
+      return frame;
+    }
     case ControlKind::Line:
       return new LineControl(parent);
   }

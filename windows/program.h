@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/message_box.h"
+#include "windows/variables/variable_windows.h"
 
 namespace zarukusu {
 
@@ -33,11 +34,16 @@ class Program {
   // Toggles the left-side-fixed mode and brings both windows into line.
   void set_left_fixed_mode();
 
+  // The variable settings and substitution windows, loaded at each opening.
+  VariableWindows& variable_windows() { return variable_windows_; }
+
  private:
   Module1 record_;
   platform::MessageBoxMessages messages_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<Form2> form2_;
+  // Destroyed after the body of ~Program has let Form2 and Form1 go.
+  VariableWindows variable_windows_{*this};
 };
 
 }  // namespace zarukusu

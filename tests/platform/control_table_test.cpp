@@ -173,6 +173,11 @@ TEST_F(ControlTableTest, MakesEachRowAsTheKindItNames) {
   EXPECT_EQ(combo->count(), 0);  // the caption is the text, not an item of the list
 }
 
+TEST_F(ControlTableTest, FramesCoverWhatLiesBeneathThem) {
+  // Panels share one place over other controls: a see-through frame would mix them.
+  EXPECT_TRUE(window.findChild<QGroupBox*>("Frame2")->autoFillBackground());
+}
+
 TEST_F(ControlTableTest, ShowsTheCaptionsAsDesigned) {
   EXPECT_EQ(find<QLabel>(&window, "Label3")->text(), "式の組み立て");
   EXPECT_EQ(find<QGroupBox>(&window, "Frame2")->title(), "数字");

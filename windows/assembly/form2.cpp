@@ -99,6 +99,8 @@ void Form2::connect_handlers() {
   }
   connect(&control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form2::Command1_Click);
   connect(&control<QPushButton>("Command5"), &QPushButton::clicked, this, &Form2::Command5_Click);
+  connect_variable_keys();
+  connect_commit_handlers();
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

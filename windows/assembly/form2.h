@@ -52,8 +52,29 @@ class Form2 : public QMainWindow {
   void para_Click(int index);     // operator keys 1 … 6 (the index is the operator code)
   void func_Click(int index);     // function and bracket keys 1 … 15 (the function code)
 
+  // Variable keys, "変数" and the hidden evaluation (form2_variables.cpp).
+  static constexpr int kLeftButton = 1;  // mouse-button codes of kou_MouseDown
+  static constexpr int kRightButton = 2;
+  static constexpr int kMiddleButton = 4;
+  void kou_Click(int index);                  // variable key, left click
+  void kou_MouseDown(int index, int button);  // variable key, a mouse button pressed
+  void Command4_Click();                      // "変数"
+  void Command6_Click();                      // hidden "計算コマンド"
+  // The name on variable key `slot`; writing it keeps var_count one past the last named slot.
+  QString variable_name(int slot) const;
+  void set_variable_name(int slot, const QString& name);
+
   // Saves the state as the start of the current term; every operator key ends with it.
   void push_layout_snapshot();
+
+  // Committing the sides (form2_commit.cpp).
+  void Command2_Click();  // "右辺"
+  void Command3_Click();  // "左辺"
+  void Command7_Click();  // "戻す"
+  void default_Click();   // "左辺を固定"
+  // Adds the equation to the calculation window's history, names its variable buttons and
+  // brings it forward.
+  void post_equation();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,6 +84,9 @@ class Form2 : public QMainWindow {
   void build_menus();   // the menu bar (form2_design.cpp)
   void Form_Load();
   void connect_handlers();
+  void connect_variable_keys();    // form2_variables.cpp
+  void connect_commit_handlers();  // form2_commit.cpp
+  QString side_text() const;       // the expression in one line, for the history
 
   // Font sizes the term and operator labels take after a clear, and a term in an exponent.
   static constexpr double kClearedTermPoints = 14;

@@ -61,10 +61,13 @@ void Form1::connect_handlers() {
     mode_item.setChecked(!checked);
     default_Click();
   });
-}
 
-void Form1::Command11_Click() {
-  program_.form2().show();
+  connect_entry_handlers();
+  connect_compute_handlers();
+  connect_history_handlers();
+  connect_display_handlers();
+  connect_storage_handlers();
+  connect_pp_handlers();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
