@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/fixed_dialog.h"
 #include "platform/message_box.h"
 #include "platform/record_file.h"
-#include "platform/twips.h"
 #include "storage/expression_file.h"
 #include "storage/shown_equation.h"
 #include "storage/storable_text.h"
@@ -45,12 +45,7 @@ Form5::Form5(Program& program)
     : QDialog(&program.form1()), program_(program), client_(new QWidget(this)) {
   setObjectName("Form5");
   setWindowTitle(QStringLiteral("式保存"));
-  // A fixed dialog frame without minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  client_->setObjectName("client");
-  setFixedSize(platform::twips_to_px(kClientWidth), platform::twips_to_px(kClientHeight));
-  client_->setFixedSize(size());
+  platform::make_fixed_dialog(*this, *client_, kClientWidth, kClientHeight);
 
   build_design();
   connect_handlers();

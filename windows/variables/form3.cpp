@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "platform/control_table.h"
+#include "platform/fixed_dialog.h"
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
@@ -49,8 +50,7 @@ Form3::Form3(Program& program) : program_(program), client_(new QWidget(this)) {
   setObjectName("Form3");
   setWindowTitle(QStringLiteral("変数設定"));
   // A fixed single border: no maximise or minimise button, no resizing.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::kFixedDialogFlags);
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
   frame->setSpacing(0);

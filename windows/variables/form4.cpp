@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/module1.h"
+#include "platform/fixed_dialog.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
@@ -32,12 +33,7 @@ Form4::Form4(Program& program)
     : QDialog(&program.form2()), program_(program), client_(new QWidget(this)) {
   setObjectName("Form4");
   setWindowTitle(QStringLiteral("変数置換"));
-  // A fixed dialog frame without minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  client_->setObjectName("client");
-  setFixedSize(platform::twips_to_px(kClientWidth), platform::twips_to_px(kClientHeight));
-  client_->setFixedSize(size());
+  platform::make_fixed_dialog(*this, *client_, kClientWidth, kClientHeight);
 
   build_design();
   Form_Load();
