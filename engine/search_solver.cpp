@@ -14,8 +14,12 @@ namespace {
 
 class HeldBack : public Messages {
  public:
-  void show(std::string_view, std::string_view) override { shown = true; }
+  void show(std::string_view, std::string_view text) override {
+    shown = true;
+    if (text == kTextBrokenExpression) broken = true;
+  }
   bool shown = false;
+  bool broken = false;
 };
 
 // One side of the equation as the snapshots hold it, with the unknown's terms marked.
@@ -46,6 +50,8 @@ class Equation {
   }
 
   bool has_unknown() const { return left_has_unknown_ || right_has_unknown_; }
+  // A side whose record is broken has no value at any trial: that is no equation to search.
+  bool broken() const { return broken_; }
 
   // left - right at x; none where either side has no value.
   std::optional<double> difference(float x) {
@@ -79,6 +85,7 @@ class Equation {
     }
     HeldBack held;
     evaluate_expression(m_, held);
+    broken_ = broken_ || held.broken;
     if (held.shown || m_.calc_failed) return std::nullopt;
     return m_.calc_result;
   }
@@ -89,6 +96,7 @@ class Equation {
   Side right_{};
   bool left_has_unknown_ = false;
   bool right_has_unknown_ = false;
+  bool broken_ = false;
   std::optional<float> left_constant_;
   std::optional<float> right_constant_;
   float last_scale_ = 0;
@@ -183,10 +191,15 @@ bool nearer_zero(float a, float b) {
 SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_slot) {
   SearchSolution solution;
   Equation equation(m, var_slot);
+  // Both sides have been evaluated once after this trial.
+  const auto at_zero = equation.difference(0);
+  if (equation.broken()) {
+    messages.show(kTitleError, kTextBrokenExpression);
+    return solution;
+  }
   std::vector<Candidate> candidates;
   if (equation.has_unknown()) {
     static const std::vector<float> magnitudes = trial_magnitudes();
-    const auto at_zero = equation.difference(0);
     if (at_zero && *at_zero == 0) candidates.push_back({0, 0, 0, 0});
     // Both signs, walking outwards; a change of sign between neighbouring trials, or a trial that
     // lands on a root, is a candidate. Where a side has no value the walk finds the edge of the

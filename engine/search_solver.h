@@ -23,8 +23,9 @@ inline constexpr std::string_view kTextOtherRoots = "他にも解があります
 // Solves left side = right side (the side snapshots) for every term linked to variable slot
 // `var_slot`. Both sides are evaluated with those terms set to trial values, with their messages
 // held back: a trial where a side shows a message (a domain error, a division by zero) has no
-// value there. Shows "解が見つかりません" when no root is found. The assembly buffer and the
-// working copy are scratch afterwards.
+// value there. Shows "解が見つかりません" when no root is found, and the broken-record message
+// instead when a side's record is broken. The assembly buffer and the working copy are scratch
+// afterwards.
 SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_slot);
 
 }  // namespace zarukusu

@@ -116,6 +116,24 @@ TEST(SearchSolve, WhereASideHasNoValueThereIsNoSignChange) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+TEST(SearchSolve, BrokenRecordIsSaidSoAndNotSearched) {
+  // A group running past the side's last term, on the side with the unknown or the other one.
+  for (const bool on_unknown_side : {true, false}) {
+    SCOPED_TRACE(on_unknown_side);
+    Module1 m;
+    load_equation(m, "X + X", "4");
+    auto& group_count = on_unknown_side ? m.left_group_count : m.right_group_count;
+    auto& first = on_unknown_side ? m.left_group_first : m.right_group_first;
+    auto& last = on_unknown_side ? m.left_group_last : m.right_group_last;
+    group_count = 1;
+    first[1] = 1;
+    last[1] = 5;
+    RecordedMessages messages;
+    EXPECT_FALSE(solve_by_search(m, messages, 0).found);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{std::string(kTextBrokenExpression)});
+  }
+}
+
 TEST(SearchSolve, UnknownNowhereIsNoSolution) {
   Module1 m;
   load_equation(m, "2", "3");

@@ -232,6 +232,20 @@ TEST_F(PpRunTest, ValueTheVariableCannotHoldHasNoResult) {
   EXPECT_EQ(answer(), "3");
 }
 
+TEST_F(PpRunTest, ValueWithoutASolutionHasNoResult) {
+  // 0 = y × y ＋ x has roots ±1 at x = -1, only 0 at x = 0, and none at x = 1: the answer of
+  // the step before must not be written for it.
+  define(0, "x", 0);
+  define(1, "y", 0);
+  set_equation("0", "y * y + x");
+  offer_unknown(1);
+  continuous("roots", "-1", "1", "1");
+  click("Command6");
+  go();
+  EXPECT_EQ(file("roots.pp"), lines({R"("p1",-1,1)", R"("p2",0,0)", R"("p3",1,"")"}));
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", "解が見つかりません"}, kFinished}));
+}
+
 TEST_F(PpRunTest, WithoutAVariablePickedTheRunGoesOnWithTheChosenOne) {
   set_up_line();
   choose(0);

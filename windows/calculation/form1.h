@@ -68,6 +68,8 @@ class Form1 : public QMainWindow {
   // float_to_text of a value, or the text saying that the computation failed when the value is
   // not a finite number.
   static QString value_text(float value);
+  // The last computation searched for a root and found none: the answer shown is an older one.
+  bool found_no_solution() const { return found_no_solution_; }
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).
@@ -124,11 +126,17 @@ class Form1 : public QMainWindow {
   // value_text of an engine result, or the failure text when the engine stopped on no number.
   QString result_text(float value) const;
   bool unknown_in_one_term(int unknown) const;
-  void refuse_repeated_unknown();
   void add_history_line(const QString& line);
   std::uint8_t selected_var_ = 0;
   std::int16_t next_unknown_ = 0;
   std::uint8_t unknown_side_ = 0;
+
+  // Solving by search where the inversion cannot undo the shape (form1_search.cpp).
+  bool inversion_solves(int unknown);  // loads the unknown's side to look at its shape
+  void solve_unknown_by_search(int unknown);
+  QString other_roots_note() const;  // what the history line adds after the answer
+  bool other_roots_ = false;         // the last computation saw roots besides the one shown
+  bool found_no_solution_ = false;
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "platform/message_box.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
@@ -43,10 +42,6 @@ void load_buffer(Module1& m, std::uint8_t term_count, const Cells<float>& values
 
 // What a result that is not a finite number shows instead of a number.
 const QString kNoResult = QStringLiteral("計算できません");
-
-QString engine_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -100,6 +95,8 @@ void Form1::recompute_dependent_variables() {
 
 void Form1::compute_right_side() {
   Module1& m = program_.record();
+  other_roots_ = false;
+  found_no_solution_ = false;
   load_side(kRightSide);
   evaluate_expression(m, program_.messages());
   control<QLabel>("Answer").setText(result_text(m.calc_result));
@@ -108,6 +105,8 @@ void Form1::compute_right_side() {
 void Form1::Command2_Click() {
   Module1& m = program_.record();
   auto& answer = control<QLabel>("Answer");
+  other_roots_ = false;
+  found_no_solution_ = false;
 
   int unknown = next_unknown_ - 1;
   if (unknown < 0) unknown = m.var_count - 1;
@@ -136,8 +135,10 @@ void Form1::Command2_Click() {
   }
   if (unknown_side_ == 0) return;
 
-  if (!unknown_in_one_term(unknown)) {
-    refuse_repeated_unknown();
+  // The inversion solves every shape it can undo, exactly as it always has; the search takes
+  // the others.
+  if (!inversion_solves(unknown)) {
+    solve_unknown_by_search(unknown);
     return;
   }
 
@@ -151,8 +152,6 @@ void Form1::Command2_Click() {
   m.solve_value = m.calc_result;
   load_side(unknown_side_);
   solve_for_unknown(m, program_.messages());
-  // A shape the inversion cannot undo: the engine has said so, and the old answer stays.
-  if (m.solve_refused == kTrue) return;
   answer.setText(result_text(m.solve_value));
 }
 
@@ -164,12 +163,6 @@ bool Form1::unknown_in_one_term(int unknown) const {
   const int right = std::min<int>(m.right_count, kMaxTerms);
   for (int t = 1; t <= right; ++t) terms += m.right_var[t] - 1 == unknown ? 1 : 0;
   return terms <= 1;
-}
-
-void Form1::refuse_repeated_unknown() {
-  // Undoing the operations around one term gives no solution when the unknown also stands in
-  // another term: the others would count with the value 0.
-  platform::show_message(engine_text(kTitleError), engine_text(kTextShapeNotSolvable));
 }
 
 }  // namespace zarukusu

@@ -123,11 +123,12 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     } else {
       Command2_Click();
     }
-    // The answer as it stands now: the new result, or the old text when none was reached.
+    // The answer as it stands now: the new result, or the old text when none was reached; and
+    // a note when the search saw other roots than the one shown.
     QString line = element<QPushButton>("hensu", selected_var_).text() + QStringLiteral("=") +
                    value_text(program_.record().var_value[selected_var_]) + QStringLiteral("→");
     if (!fixed) line += control<QPushButton>("Command1").text() + QStringLiteral("=");
-    add_history_line(line + control<QLabel>("Answer").text());
+    add_history_line(line + control<QLabel>("Answer").text() + other_roots_note());
   }
 
   // While the PP panel is shown its runs drive this box, and the focus stays where it is.

@@ -81,35 +81,6 @@ TEST_F(Form1ComputeTest, UnknownOnNeitherSideLeavesTheAnswerAsItWas) {
   EXPECT_TRUE(take_messages().isEmpty());
 }
 
-TEST_F(Form1ComputeTest, UnknownInMoreThanOneTermIsRefused) {
-  struct Case {
-    const char* left;
-    const char* right;
-  };
-  // Twice on one side, on both sides, and twice on the left with one term elsewhere.
-  for (const Case& c : {Case{"x + x", "4"}, Case{"x", "b + x * 2"}, Case{"b * x - x", "b"}}) {
-    SCOPED_TRACE(c.left);
-    define(0, "x", 0);
-    define(1, "b", 3);
-    set_equation(c.left, c.right);
-    label("Answer").setText("12");
-    offer_unknown(0);
-    click("Command2");
-    EXPECT_EQ(take_messages(), QStringList{"エラー: この形の式は解けません"});
-    EXPECT_EQ(answer(), "12");
-  }
-}
-
-TEST_F(Form1ComputeTest, ShapeTheEngineDeclinesLeavesTheAnswerAsItWas) {
-  // The unknown stands where a power puts its result.
-  define(0, "x", 0);
-  set_equation("2 ^( 3 )^ x", "8");
-  offer_unknown(0);
-  click("Command2");
-  EXPECT_EQ(take_messages(), QStringList{"エラー: この形の式は解けません"});
-  EXPECT_EQ(answer(), "Answer");
-}
-
 TEST_F(Form1ComputeTest, ResultThatIsNotANumberShowsThatTheComputationFailed) {
   struct Case {
     const char* left;
