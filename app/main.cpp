@@ -1,9 +1,12 @@
 #include <QApplication>
 
+#include "windows/calculation/program_icon.h"
 #include "windows/program.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Every window of the program, dialogs and message boxes included, carries the icon.
+  QApplication::setWindowIcon(zarukusu::program_icon());
   zarukusu::Program program;
   program.start();
   return application.exec();
