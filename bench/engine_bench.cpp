@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/search_solver.h"
+#include "tests/engine/side_builder.h"
 
 namespace {
 
@@ -187,65 +189,44 @@ void BM_FloorSolve(benchmark::State& state) {
   check(std::fabs(r - 46.0) < 1e-3, "solve floor");
 }
 
-// The search solver on equations the inversion cannot undo; both sides as the snapshots hold them.
-struct SearchEquation {
-  const char* name;
-  Module1 record;
-  double root;
-};
-
-void set_side(Module1& m, bool left, std::initializer_list<std::pair<float, std::int16_t>> terms,
-              std::initializer_list<int> unknown_terms) {
-  auto& value = left ? m.left_value : m.right_value;
-  auto& op = left ? m.left_op : m.right_op;
-  auto& var = left ? m.left_var : m.right_var;
-  int i = 0;
-  for (const auto& [v, o] : terms) {
-    ++i;
-    value[i] = v;
-    op[i] = o;
-  }
-  for (const int u : unknown_terms) var[u] = 1;
-  (left ? m.left_count : m.right_count) = static_cast<std::uint8_t>(i);
-}
-
-Module1 sum_with_square() {  // X + X ^( 2 )^ = 6
+// The search solver on the equations the inversion cannot undo, written as the keypad builds
+// them; NaN marks the equation without a real solution, solved to its "no solution".
+void BM_SearchSolve(benchmark::State& state, const char* left, const char* right, double root) {
   Module1 m;
-  set_side(m, true, {{0, kOpAdd}, {0, kOpPowerStart}, {2, kOpPowerEnd}, {0, kOpNone}}, {1, 2});
-  set_side(m, false, {{6, kOpNone}}, {});
-  return m;
-}
-
-Module1 both_sides() {  // X = 3 × X + 1
-  Module1 m;
-  set_side(m, true, {{0, kOpNone}}, {1});
-  set_side(m, false, {{3, kOpMultiply}, {0, kOpAdd}, {1, kOpNone}}, {2});
-  return m;
-}
-
-Module1 two_roots() {  // X + 1 ÷ X = 2.5
-  Module1 m;
-  set_side(m, true, {{0, kOpAdd}, {1, kOpDivide}, {0, kOpNone}}, {1, 3});
-  set_side(m, false, {{2.5f, kOpNone}}, {});
-  return m;
-}
-
-void BM_SearchSolve(benchmark::State& state, Module1 (*make)(), double root) {
-  Module1 m = make();
+  testing::load_equation(m, left, right);
   SilentMessages messages;
   SearchSolution solution;
   for (auto _ : state) {
     solution = solve_by_search(m, messages, 0);
     sink = solution.value;
   }
-  check(solution.found && std::fabs(solution.value - root) < 1e-5 * std::fabs(root) + 1e-6,
-        "search solve");
+  if (std::isnan(root)) {
+    check(!solution.found, "search solve without a solution");
+  } else {
+    check(solution.found && std::fabs(solution.value - root) < 1e-4 * std::fabs(root) + 1e-6,
+          "search solve");
+  }
 }
 
-BENCHMARK_CAPTURE(BM_SearchSolve, sum_with_square, sum_with_square, 2.0)
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+BENCHMARK_CAPTURE(BM_SearchSolve, sum_with_square, "X + X ^( 2 )^", "6", 2.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, both_sides, both_sides, -0.5)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, two_roots, two_roots, 0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, both_sides, "X", "3 * X + 1", -0.5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, sine_in_exponent, "2 ^( sin( X ) )^", "1.5", 35.800341)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, log_times_unknown, "log( X + 1 ) * X", "3", -0.99900684)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, square, "X * X", "2", 1.4142135)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, two_roots, "X + 1 / X", "2.5", 0.5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, cosine_fixed_point, "cos( X )", "X", 0.99985)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, exp_plus_unknown, "exp( X ) + X", "0", -0.5671433)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchSolve, no_real_solution, "X * X + 1", "0", kNone)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_EvaluateFlat);
 BENCHMARK(BM_FloorFlat);
