@@ -23,11 +23,14 @@ double out_of_range(std::string_view mantissa, std::string_view exponent, bool n
   // The place of the first significant digit, as a power of ten.
   const long long place = first < point ? static_cast<long long>(point - first) - 1
                                         : -static_cast<long long>(first - point);
+  // An exponent this far out decides alone; held within it, the sum below cannot overflow.
+  constexpr long long kFar = 1'000'000'000;
   long long power = 0;
   if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec !=
       std::errc{}) {
-    power = !exponent.empty() && exponent.front() == '-' ? -1'000'000'000 : 1'000'000'000;
+    power = !exponent.empty() && exponent.front() == '-' ? -kFar : kFar;
   }
+  power = std::clamp(power, -kFar, kFar);
   const double magnitude = place + power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
   return negative ? -magnitude : magnitude;
 }

@@ -31,6 +31,24 @@ TEST(TextToNumber, TakesTheNumberAtTheStartOfTheText) {
   }
 }
 
+// Exponents at the ends of a 64-bit integer: the place of the first digit added to them once
+// overflowed (and turned an infinite number into zero).
+TEST(TextToNumber, ExponentsAtTheEndsOfTheIntegerRangeDecideAlone) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  for (const Case& c :
+       {Case{"999999991e9223372036854775807", inf}, Case{"-999999991e+9223372036854775807", -inf},
+        Case{"0.01e-9223372036854775808", 0}, Case{"-0.01e-9223372036854775808", -0.0}}) {
+    SCOPED_TRACE(c.text);
+    const double value = text_to_number(c.text);
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+  }
+}
+
 TEST(FloatToText, WritesTheShortestTextThatReadsBack) {
   struct Case {
     float value;

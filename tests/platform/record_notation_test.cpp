@@ -198,6 +198,26 @@ TEST(RecordNotationTest, NumbersTooSmallForTheirTypeReadAsZero) {
   reader.end_record();
 }
 
+TEST(RecordNotationTest, NumbersTooSmallEvenForALongDoubleReadAsZero) {
+  RecordReader reader =
+      RecordReader::from_text("1e-5000,-2E-5000,0.0001e-99999999999999999999,123456e-5006");
+  const double positive = reader.f64();
+  EXPECT_EQ(positive, 0.0);
+  EXPECT_FALSE(std::signbit(positive));
+  const float negative = reader.f32();
+  EXPECT_EQ(negative, 0.0f);
+  EXPECT_TRUE(std::signbit(negative));
+  EXPECT_EQ(reader.f32(), 0.0f);
+  EXPECT_EQ(reader.value(), ValueCell(0.0));
+  reader.end_record();
+
+  // Many digits before the point outweigh a negative exponent: too large, not too small.
+  const QString huge =
+      QStringLiteral("1") + QString(5000, QLatin1Char('0')) + QStringLiteral("e-10");
+  RecordReader large = RecordReader::from_text(huge);
+  EXPECT_THROW(large.f64(), RecordError);
+}
+
 TEST(RecordNotationTest, WriterRefusesTextsThatCouldNotBeReadBack) {
   RecordWriter writer;
   writer.text("a");
@@ -239,6 +259,8 @@ const std::vector<Fault> kFaults = {
     {"negative float overflow", "-3.5e38", [](RecordReader& r) { r.f32(); }},
     {"double overflow", "1e400", [](RecordReader& r) { r.f64(); }},
     {"value overflow", "-1e400", [](RecordReader& r) { r.value(); }},
+    {"overflow beyond every floating type", "1e5000", [](RecordReader& r) { r.f64(); }},
+    {"float overflow beyond every floating type", "123456e4930", [](RecordReader& r) { r.f32(); }},
     {"short record", "1,2", [](RecordReader& r) { r.i16(), r.i16(), r.i16(); }},
     {"field left unread", "1,2", [](RecordReader& r) { r.i16(), r.end_record(); }},
     {"record left unread", "1", [](RecordReader& r) { r.end_record(); }},
