@@ -28,7 +28,7 @@ int count_fraction_records(const Module1& record);
 // Copies into a new struct the record's cells the file keeps: the fraction records up to
 // count_fraction_records, both sides, the left-side-fixed flag and the variable slots below
 // var_count. The labels and the variable names belong to the windows: the caller fills
-// right_labels, left_labels (with stored_labels) and each variable's name. A count beyond the
+// right_labels, left_labels (the rows it shows) and each variable's name. A count beyond the
 // record's arrays throws platform::RecordError.
 ExpressionFile capture_record(const Module1& record);
 

@@ -115,6 +115,17 @@ void Form5::Command1_Click() {
         kError, QStringLiteral("この式は保存できません：%1").arg(QString::fromUtf8(error.what())));
     return;
   }
+  // A cell shows the name of every variable keyed into the side, also of one renamed or erased
+  // since: its text is checked as it will be written.
+  for (const auto* labels : {&file.right_labels, &file.left_labels}) {
+    for (const storage::LabelRecord& label : *labels) {
+      if (storage::is_storable_text(label.text)) continue;
+      platform::show_message(
+          kError, QStringLiteral("式の表示「%1」に「\"」か改行があるため、保存できません。")
+                      .arg(label.text));
+      return;
+    }
+  }
   for (const storage::VariableBlock& variable : file.variables) {
     if (!storage::is_storable_text(variable.name) || !storage::is_storable_text(variable.detail)) {
       platform::show_message(

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "storage/expression_record.h"
@@ -14,13 +15,20 @@ namespace zarukusu {
 
 namespace {
 
-// Every display cell of one side, 0 … 20, with its small mark.
+// The cells of one side's row as it lies flat: cell 0 and the shown cells after it, the last
+// of them the end cell. The row is found by what is shown, not by the first empty text: an empty
+// term can end a cell in the middle of a row (6÷×2), and the cells after it belong to the side.
+// A side that shows only cell 0 has the empty cell 1 as its end.
 std::vector<storage::LabelRecord> side_cells(const Form1& form, const char* side) {
+  const bool right = std::string_view(side) == "R_keisu";
   std::vector<storage::LabelRecord> cells;
   for (int i = 0; i < kCells; ++i) {
     const auto& label = form.element<QLabel>(side, i);
-    cells.push_back({label.text(), storage::is_small_label(label.font().pointSizeF())});
+    if (i > 0 && label.isHidden()) break;
+    cells.push_back({right ? form.flat_right_text(i) : label.text(),
+                     storage::is_small_label(label.font().pointSizeF())});
   }
+  if (cells.size() == 1) cells.push_back({});
   return cells;
 }
 
@@ -29,8 +37,8 @@ std::vector<storage::LabelRecord> side_cells(const Form1& form, const char* side
 storage::ExpressionFile shown_equation(Program& program) {
   const Form1& form = program.form1();
   storage::ExpressionFile file = storage::capture_record(program.record());
-  file.right_labels = storage::stored_labels(side_cells(form, "R_keisu"));
-  file.left_labels = storage::stored_labels(side_cells(form, "L_keisu"));
+  file.right_labels = side_cells(form, "R_keisu");
+  file.left_labels = side_cells(form, "L_keisu");
   file.left_fixed = form.control<QAction>(QStringLiteral("default")).isChecked();
   for (std::size_t v = 0; v < file.variables.size(); ++v) {
     file.variables[v].name = form.element<QPushButton>("hensu", static_cast<int>(v)).text();

@@ -125,6 +125,45 @@ TEST_F(Form5Test, WritesTheShownEquationAndLeavesItAsItWas) {
   expect_same(held_equation(program()), held);
 }
 
+// The keys 6 ÷ × 2 end the denominator with an empty term: its cell is empty, and the row goes
+// on after it. The whole row is written.
+TEST_F(Form5Test, WritesTheCellsAfterAnEmptyCellInTheRow) {
+  ExpressionFile equation = full_sample();
+  equation.right_labels = {{"6/", false}, {"", false}, {"・", false}, {"2", false}, {"", false}};
+  equation.fractions = {{1, 1, 1, 1}, {0, 0, 0, 0}};
+  show_equation(program(), equation);
+  form1();
+
+  save_as(program(), "t", "f");
+  EXPECT_TRUE(messages.empty());
+  expect_same(read_expression_file("f"), equation);
+}
+
+// Stacking a fraction takes the "/" off its numerator; the file keeps the row as it lies flat,
+// and the display stays stacked.
+TEST_F(Form5Test, WritesAStackedFractionAsItLiesInTheRow) {
+  ExpressionFile equation = full_sample();
+  equation.right_labels = {{"3/", false}, {"4", false}, {"＋", false}, {"1", false}, {"", false}};
+  equation.fractions = {{1, 1, 1, 1}, {0, 0, 0, 0}};
+  show_equation(program(), equation);
+  form1().Command3_Click();
+  ASSERT_EQ(form1().element<QLabel>("R_keisu", 0).text(), "3");
+  const QStringList stacked = shown_state(program());
+
+  save_as(program(), "t", "f");
+  EXPECT_TRUE(messages.empty());
+  expect_same(read_expression_file("f"), equation);
+  EXPECT_EQ(shown_state(program()), stacked);
+
+  // The assembly window rewrites the records while the fraction stays stacked (a new division
+  // keyed there); the row is still written as it lies flat.
+  program().record().frac_num_first[1] = 3;
+  program().record().frac_num_last[1] = 4;
+  save_as(program(), "t", "g");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(read_expression_file("g").right_labels, equation.right_labels);
+}
+
 // The file holds the later equation; both entries open it.
 TEST_F(Form5Test, TwoSavesUnderOneFileName) {
   ExpressionFile first = full_sample();
@@ -175,6 +214,13 @@ TEST_F(Form5Test, RefusalsWriteNothingAndKeepTheWindowOpen) {
        "変数「b\"」"},
       {"a line break in a detail", "t", "f",
        [](Program& p) { p.record().var_detail[2] = "one\r\ntwo"; }, "変数「y」"},
+      // A variable keyed into a side and renamed since: its old name stays in the cells.
+      {"a quote in a right-side cell", "t", "f",
+       [](Program& p) { p.form1().element<QLabel>("R_keisu", 1).setText("2・q\""); },
+       "式の表示「2・q\"」"},
+      {"a quote in a left-side cell", "t", "f",
+       [](Program& p) { p.form1().element<QLabel>("L_keisu", 0).setText("q\""); },
+       "式の表示「q\"」"},
   };
   show_equation(program(), full_sample());
   form1();

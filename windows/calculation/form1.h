@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <span>
 
 #include "windows/calculation/find_control.h"
@@ -88,6 +89,9 @@ class Form1 : public QMainWindow {
   // Takes both sides off the band; the left side's first cell stays when `keep_left_first`.
   void clear_sides(bool keep_left_first);
   void Command3_Click();  // one step of the fraction view
+  // The text of right-side cell `index` as the row shows it lying flat: a stacked fraction's
+  // numerator with the "/" that stacking took from it (saving writes the row so).
+  QString flat_right_text(int index) const;
   void L_keisu_Click(int index);
   void R_keisu_Click(int index);
 
@@ -145,6 +149,8 @@ class Form1 : public QMainWindow {
   void print_on_background(const QString& line);
   std::uint8_t frac_step_ = 0;                 // the fraction the next click handles, from 0
   std::int16_t frac_phase_ = 0;                // 0: the next click stacks; -1: it puts back
+  // The right-side cells whose "/" stacking took and putting back has not yet given back.
+  std::set<int> slash_taken_;
   BackgroundText* background_text_ = nullptr;  // made at the first line written
 
   // Saving, opening and deleting equations (form1_storage.cpp).

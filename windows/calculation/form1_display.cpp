@@ -143,6 +143,8 @@ void Form1::clear_sides(bool keep_left_first) {
 
 void Form1::hide_fraction_lines() {
   for (int i = 0; i <= kLastLabel; ++i) element<platform::LineControl>("RLine", i).hide();
+  // The cells the lines went with are written afresh.
+  slash_taken_.clear();
 }
 
 void Form1::Command11_Click() {

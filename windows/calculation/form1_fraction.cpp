@@ -96,12 +96,15 @@ class FractionView {
   QLabel& cell(int i) const { return *cells_.at(static_cast<std::size_t>(i)); }
 
   // A record whose cells lie in the row in order: the numerator before the denominator, and the
-  // row's end cell after both, so that the cells behind the fraction can be found.
+  // row's end cell after both, so that the cells behind the fraction can be found; and after the
+  // denominator of the fraction before it. (A numerator that starts where a bracket opened in the
+  // denominator before, as in 3÷6sin(×)÷2, shares a cell with it: the two cannot both be stacked.)
   std::optional<Fraction> in_row(int k) const {
     if (k < 1 || k > kLastRecord) return std::nullopt;
     const Fraction f{record_.frac_num_first[k] - 1, record_.frac_num_last[k] - 1,
                      record_.frac_den_first[k], record_.frac_den_last[k]};
     if (f.n < 0 || f.n > f.l || f.l >= f.d || f.d > f.e || f.e >= row_end_) return std::nullopt;
+    if (k > 1 && f.n <= record_.frac_den_last[k - 1]) return std::nullopt;
     return f;
   }
 
@@ -189,6 +192,13 @@ void FractionView::put_back(const Fraction& f, LineControl& line, int later_line
 
 }  // namespace
 
+// Told by what the view did to the cell, not by the records: the assembly window may rewrite
+// them while a fraction is stacked.
+QString Form1::flat_right_text(int index) const {
+  const QString text = element<QLabel>("R_keisu", index).text();
+  return slash_taken_.contains(index) ? text + '/' : text;
+}
+
 // A record that does not describe the row on display (left from a longer expression, written
 // by a left side, or with halves from different divisions) ends the pass as the end of the list
 // would: the view turns to the other pass and goes on with its first fraction. So one click
@@ -204,6 +214,7 @@ void Form1::Command3_Click() {
     if (frac_phase_ == kStacking) {
       if (const std::optional<Fraction> f = view.to_stack(k)) {
         view.stack(*f, view.line(frac_step_));
+        slash_taken_.insert(f->l);
         ++frac_step_;
         if (!view.listed(frac_step_ + 1)) {
           frac_phase_ = kPuttingBack;
@@ -216,6 +227,7 @@ void Form1::Command3_Click() {
     } else if (frac_phase_ == kPuttingBack) {
       if (const std::optional<Fraction> f = view.to_put_back(k)) {
         view.put_back(*f, view.line(frac_step_), frac_step_ + 1);
+        slash_taken_.erase(f->l);
         ++frac_step_;
         if (!view.listed(frac_step_ + 1)) {
           frac_phase_ = kStacking;

@@ -50,5 +50,33 @@ TEST_F(Form2FunctionTest, ClosingBracketWithoutAnOpenGroupIsRefused) {
   EXPECT_EQ(record().group_count, 1);
 }
 
+TEST_F(Form2FunctionTest, NoGroupStartsInsideAGroupThatEndsInTheCurrentTerm) {
+  // "(1＋2)sin(" would open a group in term 2, inside the group 1 … 2 that ends there.
+  const ShownMessage refused{"エラー", "閉じた括弧の後には、先に演算子を入力してください"};
+  press(keys({{kOpen}, number("1"), {kPlus}, number("2"), {kClose}}));
+  const std::string before = dump();
+  for (const Key& opening : {kSin, kOpen}) {
+    press(opening);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), refused);
+    EXPECT_EQ(dump(), before);
+    messages.clear();
+  }
+
+  // After an operator the next group follows the first.
+  press(keys({{kTimes, kSin}, number("3"), {kClose}}));
+  EXPECT_TRUE(messages.empty());
+  const Module1& r = record();
+  ASSERT_EQ(r.group_count, 2);
+  EXPECT_EQ(r.group_first[2], 3);
+  EXPECT_EQ(r.group_last[2], 3);
+
+  // A group that began and ended in the current term is enclosed by the next one, as written.
+  click("Command1");
+  press(keys({{kSqrt}, number("4"), {kClose, kOpen}, number("5"), {kClose}}));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(r.group_count, 2);
+}
+
 }  // namespace
 }  // namespace zarukusu::testing

@@ -348,6 +348,16 @@ INSTANTIATE_TEST_SUITE_P(
                         number("5"),
                         {kDivide},
                         number("6")}),
+                  {true, false, true, false}},
+        // 3÷6sin(×)÷2: the second numerator starts in the cell where the bracket opened, which
+        // is the first denominator. Record 2 ends the pass, so the two are never stacked at once.
+        StaleCase{"OverlappingFractions",
+                  {},
+                  keys({number("3"),
+                        {kDivide},
+                        number("6"),
+                        {kSin, kTimes, kClose, kDivide},
+                        number("2")}),
                   {true, false, true, false}}),
     [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
 
