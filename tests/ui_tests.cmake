@@ -13,3 +13,6 @@ target_link_libraries(ui_tests PRIVATE zarukusu_ui Qt6::Test GTest::gtest)
 target_compile_definitions(ui_tests PRIVATE ZARUKUSU_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 gtest_discover_tests(ui_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Random keys on both windows from fixed seeds (tests/random_keys).
+include(${CMAKE_CURRENT_SOURCE_DIR}/random_keys/random_keys.cmake)

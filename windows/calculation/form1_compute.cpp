@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "windows/assembly/form2_state.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
@@ -40,6 +41,20 @@ void load_buffer(Module1& m, std::uint8_t term_count, const Cells<float>& values
   }
 }
 
+// The computations borrow the assembly buffer, which the assembly window may be filling: they
+// give it back as they found it.
+class BorrowedBuffer {
+ public:
+  explicit BorrowedBuffer(Module1& m) : m_(m), kept_(AssemblyBuffer::take(m)) {}
+  ~BorrowedBuffer() { kept_.put(m_); }
+  BorrowedBuffer(const BorrowedBuffer&) = delete;
+  BorrowedBuffer& operator=(const BorrowedBuffer&) = delete;
+
+ private:
+  Module1& m_;
+  AssemblyBuffer kept_;
+};
+
 // What a result that is not a finite number shows instead of a number.
 const QString kNoResult = QStringLiteral("計算できません");
 
@@ -72,6 +87,7 @@ void Form1::load_side(std::uint8_t side) {
 
 void Form1::recompute_dependent_variables() {
   Module1& m = program_.record();
+  const BorrowedBuffer borrowed(m);
   const int typed = selected_var_;
   const float value = m.var_value[typed];
   const int last = std::min<int>(m.var_count, kVarSlots - 1);
@@ -95,6 +111,7 @@ void Form1::recompute_dependent_variables() {
 
 void Form1::compute_right_side() {
   Module1& m = program_.record();
+  const BorrowedBuffer borrowed(m);
   other_roots_ = false;
   found_no_solution_ = false;
   load_side(kRightSide);
@@ -104,6 +121,7 @@ void Form1::compute_right_side() {
 
 void Form1::Command2_Click() {
   Module1& m = program_.record();
+  const BorrowedBuffer borrowed(m);
   auto& answer = control<QLabel>("Answer");
   other_roots_ = false;
   found_no_solution_ = false;

@@ -1,0 +1,120 @@
+#include "random_keys/invariants.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "engine/module1.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+#include "windows/variables/form3.h"
+
+namespace zarukusu::testing {
+
+namespace {
+
+// The pieces written one after another.
+template <typename... Pieces>
+std::string line(const Pieces&... pieces) {
+  std::ostringstream out;
+  (out << ... << pieces);
+  return out.str();
+}
+
+class Rules {
+ public:
+  void expect(bool holds, std::string what) {
+    if (!holds) broken_.push_back(std::move(what));
+  }
+  std::vector<std::string> take() { return std::move(broken_); }
+
+ private:
+  std::vector<std::string> broken_;
+};
+
+// The closed groups 1 … count lie within terms 1 … terms, and were closed inner first: a later
+// group encloses an earlier one or lies wholly after it.
+void check_groups(Rules& rules, const char* side, int terms, int count,
+                  const Cells<std::int16_t>& first, const Cells<std::int16_t>& last) {
+  rules.expect(count >= 0 && count <= kMaxGroups, line(side, ": ", count, " groups"));
+  if (count < 0 || count > kMaxGroups) return;
+  for (int k = 1; k <= count; ++k) {
+    rules.expect(
+        1 <= first[k] && first[k] <= last[k] && last[k] <= terms,
+        line(side, ": group ", k, " covers terms ", first[k], " … ", last[k], " of ", terms));
+    for (int j = 1; j < k; ++j) {
+      const bool encloses = first[k] <= first[j] && last[j] <= last[k];
+      const bool follows = first[k] > last[j];
+      rules.expect(encloses || follows, line(side, ": group ", k, " (", first[k], " … ", last[k],
+                                             ") neither encloses nor follows group ", j, " (",
+                                             first[j], " … ", last[j], ")"));
+    }
+  }
+}
+
+void check_cell_zero(Rules& rules, const Module1& m) {
+  const bool zero = m.term_value[0] == 0 && m.term_op[0] == 0 && m.term_var[0] == 0 &&
+                    m.group_func[0] == 0 && m.group_first[0] == 0 && m.group_last[0] == 0 &&
+                    m.left_value[0] == 0 && m.left_op[0] == 0 && m.left_var[0] == 0 &&
+                    m.right_value[0] == 0 && m.right_op[0] == 0 && m.right_var[0] == 0 &&
+                    m.left_group_first[0] == 0 && m.right_group_first[0] == 0;
+  rules.expect(zero, "cell 0 of a term or group array is no longer 0");
+}
+
+void check_fractions(Rules& rules, const Module1& m) {
+  // Numerator bounds are a display cell index + 1, denominator bounds the index itself.
+  constexpr int kLastCell = kCells - 1;
+  for (int k = 1; k <= kMaxGroups; ++k) {
+    const bool inside = 0 <= m.frac_num_first[k] && m.frac_num_first[k] <= kLastCell + 1 &&
+                        0 <= m.frac_num_last[k] && m.frac_num_last[k] <= kLastCell + 1 &&
+                        0 <= m.frac_den_first[k] && m.frac_den_first[k] <= kLastCell &&
+                        0 <= m.frac_den_last[k] && m.frac_den_last[k] <= kLastCell;
+    rules.expect(inside, line("fraction record ", k, " (", m.frac_num_first[k], ", ",
+                              m.frac_num_last[k], ", ", m.frac_den_first[k], ", ",
+                              m.frac_den_last[k], ") lies outside the cells"));
+  }
+}
+
+void check_windows(Rules& rules, Program& program) {
+  // Only the variable settings window, modal, holds the other two disabled while it is open.
+  if (program.variable_windows().form3() != nullptr) return;
+  rules.expect(program.form1().isEnabled(), "the calculation window is left disabled");
+  if (program.form2_loaded()) {
+    rules.expect(program.form2().isEnabled(), "the assembly window is left disabled");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> broken_invariants(Program& program) {
+  Rules rules;
+  const Module1& m = program.record();
+  if (program.form2_loaded()) {
+    rules.expect(1 <= m.term_count && m.term_count <= kMaxTerms,
+                 line("term_count is ", int{m.term_count}));
+    check_groups(rules, "buffer", m.term_count, m.group_count, m.group_first, m.group_last);
+    // The buffer's terms are the ones the window shows.
+    for (int i = 1; i <= std::min<int>(m.term_count, kMaxTerms); ++i) {
+      rules.expect(!program.form2().element<QLabel>("atai", i).isHidden(),
+                   line("term ", i, " of ", int{m.term_count}, " has no label shown"));
+    }
+    const int cur_cell = program.form2().state().cur_cell;
+    rules.expect(cur_cell <= kCells - 2, line("cur_cell is ", cur_cell));
+  }
+  rules.expect(m.left_count <= kMaxTerms, line("left_count is ", int{m.left_count}));
+  rules.expect(m.right_count <= kMaxTerms, line("right_count is ", int{m.right_count}));
+  check_groups(rules, "left side", m.left_count, m.left_group_count, m.left_group_first,
+               m.left_group_last);
+  check_groups(rules, "right side", m.right_count, m.right_group_count, m.right_group_first,
+               m.right_group_last);
+  rules.expect(0 <= m.var_count && m.var_count <= kVarSlots, line("var_count is ", m.var_count));
+  check_cell_zero(rules, m);
+  check_fractions(rules, m);
+  check_windows(rules, program);
+  return rules.take();
+}
+
+}  // namespace zarukusu::testing
