@@ -5,7 +5,9 @@
 #include <QTest>
 #include <cmath>
 
+#include "windows/assembly/form2.h"
 #include "windows/calculation/calculation_test.h"
+#include "windows/program.h"
 
 namespace zarukusu {
 namespace {
@@ -163,6 +165,50 @@ TEST_F(Form1ComputeTest, ButtonsAddNoHistoryLine) {
   click("Command1");
   EXPECT_EQ(answer(), "10");
   EXPECT_TRUE(history().isEmpty());
+}
+
+// The computations evaluate the sides and the dependent variables in the assembly buffer, where
+// the assembly window may be half-way through an expression: they give it back as they found it.
+TEST_F(Form1ComputeTest, ComputingLeavesTheExpressionBeingAssembledAsItWas) {
+  set_up_sum(0, 4, 3);
+  define_dependent(3, "d", "b * 2");
+  Form2& keys = program().form2();
+  keys.show();
+  // "(1＋2": two terms, a group still open.
+  for (const char* key : {"func(7)", "command(1)", "para(3)", "command(2)"}) {
+    QTest::mouseClick(&keys.control<QPushButton>(key), Qt::LeftButton);
+  }
+  const Module1 assembling = record();
+  auto expect_buffer_kept = [&](const char* after) {
+    SCOPED_TRACE(after);
+    const Module1& now = record();
+    EXPECT_EQ(now.term_count, assembling.term_count);
+    EXPECT_EQ(now.term_value, assembling.term_value);
+    EXPECT_EQ(now.term_op, assembling.term_op);
+    EXPECT_EQ(now.term_var, assembling.term_var);
+    EXPECT_EQ(now.group_count, assembling.group_count);
+    EXPECT_EQ(now.group_func, assembling.group_func);
+    EXPECT_EQ(now.group_first, assembling.group_first);
+    EXPECT_EQ(now.group_last, assembling.group_last);
+  };
+
+  offer_unknown(0);
+  click("Command2");
+  EXPECT_EQ(answer(), "10");
+  expect_buffer_kept("solving");
+  enter_value(1, "5");  // recomputes d, solves again
+  EXPECT_EQ(answer(), "11");
+  expect_buffer_kept("a new value");
+  switch_left_side_fixed();
+  click("Command1");
+  EXPECT_EQ(answer(), "11");
+  expect_buffer_kept("the right side alone");
+
+  // The assembly window goes on where it was.
+  QTest::mouseClick(&keys.control<QPushButton>("func(8)"), Qt::LeftButton);
+  EXPECT_EQ(record().group_count, 1);
+  EXPECT_EQ(record().group_first[1], 1);
+  EXPECT_EQ(record().group_last[1], 2);
 }
 
 }  // namespace
