@@ -9,23 +9,6 @@ namespace zarukusu::storage {
 
 using platform::RecordError;
 
-int count_labels(std::span<const LabelRecord> cells) {
-  auto filled = [&](int i) {
-    return static_cast<std::size_t>(i) < cells.size() && !cells[i].text.isEmpty();
-  };
-  int n = 1;
-  while (n < kLabelCount.high && filled(n)) ++n;
-  return n;
-}
-
-std::vector<LabelRecord> stored_labels(std::span<const LabelRecord> cells) {
-  const int last = count_labels(cells);
-  std::vector<LabelRecord> labels(last + 1);
-  for (int i = 0; i <= last && static_cast<std::size_t>(i) < cells.size(); ++i)
-    labels[i] = cells[i];
-  return labels;
-}
-
 int count_fraction_records(const Module1& record) {
   int m = 1;
   while (m < kMaxFractionRecords && record.frac_num_first[m] != 0) ++m;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <span>
-#include <vector>
 
 #include "engine/module1.h"
 #include "storage/expression_file.h"
@@ -14,12 +12,6 @@ inline constexpr double kNormalLabelPointSize = 12;
 inline bool is_small_label(double point_size) {
   return point_size != kNormalLabelPointSize;
 }
-
-// The label count of one side, over its display cells 0 … 20 (cells past the span count as
-// empty): the index of the first cell after cell 0 whose text is empty, at most 20.
-int count_labels(std::span<const LabelRecord> cells);
-// The cells of one side the file keeps: 0 … count_labels(cells).
-std::vector<LabelRecord> stored_labels(std::span<const LabelRecord> cells);
 
 // The fraction record count: the index of the first record whose frac_num_first is 0, at most
 // 20 (the file keeps the record that closes the list).

@@ -60,10 +60,8 @@ TEST_F(ExpressionFileTest, RecordsFollowTheTableInOrder) {
   record.left_var[1] = 1;
   record.var_count = 1;
   ExpressionFile file = storage::capture_record(record);
-  const LabelRecord right_cells[] = {{"3", false}, {"", false}, {"stale", false}};
-  const LabelRecord left_cells[] = {{"a", false}};
-  file.right_labels = storage::stored_labels(right_cells);
-  file.left_labels = storage::stored_labels(left_cells);
+  file.right_labels = {{"3", false}, {"", false}};
+  file.left_labels = {{"a", false}, {"", false}};
   file.variables[0].name = "a";
   write_expression_file("eq", file);
 

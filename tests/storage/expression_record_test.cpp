@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "platform/record_file.h"
 #include "storage/expression_file.h"
@@ -128,8 +127,7 @@ class ExpressionRecordTest : public testing::UiTest {};
 TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
   const Module1 saved = saved_record();
   ExpressionFile file = capture_record(saved);
-  const LabelRecord cells[] = {{"2", false}, {"3", true}, {"/", false}, {"5", false}};
-  file.right_labels = storage::stored_labels(cells);
+  file.right_labels = {{"2", false}, {"3", true}, {"/", false}, {"5", false}};
   file.left_labels = {{"x", false}, {"", false}};
   file.variables[0].name = "x";
   file.variables[1].name = "y";
@@ -195,35 +193,7 @@ TEST_F(ExpressionRecordTest, LeftFixedFlagIsSavedButNotApplied) {
   EXPECT_EQ(m.left_fixed, kTrue);
 }
 
-TEST_F(ExpressionRecordTest, LabelCountStopsAtTheFirstEmptyCellAfterCellZeroAndAtTwenty) {
-  struct Case {
-    std::vector<QString> captions;
-    int count;
-  };
-  std::vector<QString> all(21, "x");
-  std::vector<QString> to_18 = all;
-  to_18[19] = "";
-  const Case cases[] = {
-      {{}, 1},                  // no cells at all: cell 1 is taken as empty
-      {{"3"}, 1},               // only label 0 shows
-      {{"", "", "x"}, 1},       // label 1 is empty, label 2 is not looked at
-      {{"", "a", "b", ""}, 3},  // label 0 is never looked at
-      {to_18, 19},              // labels 1 … 18 hold text, 19 ends the side
-      {all, 20},                // every label holds text: the count stops at the last cell
-  };
-  for (const Case& c : cases) {
-    std::vector<LabelRecord> cells;
-    for (const QString& caption : c.captions) cells.push_back({caption, false});
-    EXPECT_EQ(storage::count_labels(cells), c.count) << c.captions.size() << " cells";
-    const std::vector<LabelRecord> stored = storage::stored_labels(cells);
-    ASSERT_EQ(static_cast<int>(stored.size()), c.count + 1);
-    for (int i = 0; i <= c.count; ++i) {
-      const QString caption = i < static_cast<int>(cells.size()) ? cells[i].text : QString();
-      EXPECT_EQ(stored[i].text, caption) << i;
-    }
-  }
-  const LabelRecord small[] = {{"2", false}, {"3", true}, {"", true}};
-  EXPECT_EQ(storage::stored_labels(small), (std::vector<LabelRecord>(small, small + 3)));
+TEST_F(ExpressionRecordTest, OnlyTheNormalFontSizeIsNotSmall) {
   EXPECT_FALSE(storage::is_small_label(12));
   EXPECT_TRUE(storage::is_small_label(8));
 }
