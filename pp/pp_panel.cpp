@@ -20,10 +20,6 @@ namespace zarukusu::pp {
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kOnePoint = 1;
-constexpr int kContinuous = 2;
-
 const QString kVariableCaption = QStringLiteral("変数");
 
 // The boxes and labels only the continuous mode shows.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "windows/calculation/find_control.h"
+#include "windows/variables/key_press.h"
 
 class QGroupBox;
 
@@ -15,6 +16,10 @@ class Program;
 }  // namespace zarukusu
 
 namespace zarukusu::pp {
+
+// The indexes of the option buttons ModeOption: one value, or a range stepped through.
+inline constexpr int kOnePoint = 1;
+inline constexpr int kContinuous = 2;
 
 // The panel Frame2 "PPファイル作成" of the calculation window. It steps one variable of the
 // equation over a range (or sets it to one value), pushes each value through the window's own

@@ -25,8 +25,6 @@ namespace zarukusu::pp {
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kContinuous = 2;
 // A continuous run writes at most this many records.
 constexpr int kMaxRecords = 99;
 
