@@ -12,11 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 
+#include "bench/bench_check.h"
 #include "engine/engine.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -31,12 +30,7 @@ constexpr int kHistorySlack = 1'000;
 
 volatile int sink;
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "benchmark result wrong: %s\n", what);
-    std::abort();
-  }
-}
+using bench::check;
 
 struct Term {
   float value;
@@ -195,13 +189,3 @@ void BM_EnterWithEventsPanelShown(benchmark::State& state) {
 BENCHMARK(BM_EnterWithEventsPanelShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

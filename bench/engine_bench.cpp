@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
+#include "bench/bench_check.h"
 #include "engine/engine.h"
 #include "engine/search_solver.h"
 #include "tests/engine/side_builder.h"
@@ -26,12 +25,7 @@ class SilentMessages : public Messages {
 volatile float sink;
 volatile double sink_double;
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "benchmark result wrong: %s\n", what);
-    std::abort();
-  }
-}
+using bench::check;
 
 void set_term(Module1& m, int i, float value, std::int16_t op) {
   m.term_value[i] = value;

@@ -15,10 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "bench/bench_check.h"
 #include "engine/engine.h"
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
@@ -34,12 +33,7 @@ constexpr int kOnes = kMaxTerms - 2;
 
 volatile int sink;
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "benchmark result wrong: %s\n", what);
-    std::abort();
-  }
-}
+using bench::check;
 
 class RunBench {
  public:
@@ -137,13 +131,3 @@ void BM_ContinuousRunWithEvents(benchmark::State& state) {
 BENCHMARK(BM_ContinuousRunWithEvents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
