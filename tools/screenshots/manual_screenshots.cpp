@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/control_table.h"
@@ -54,9 +55,6 @@ namespace {
 using zarukusu::Form1;
 using zarukusu::Form2;
 using zarukusu::Program;
-
-QString output_folder;
-bool run_failed = false;  // a step did not go as the pictures assume
 
 // The title bar drawn over each window, and the desktop behind pictures of several windows.
 constexpr int kTitleBar = 24;
@@ -126,13 +124,6 @@ void press_enter(QWidget& box) {
   settle(20);
 }
 
-void save(const QImage& image, const QString& name) {
-  const QString path = output_folder + QLatin1Char('/') + name + QStringLiteral(".png");
-  // The lowest quality setting is the strongest compression; PNG stays lossless.
-  if (!image.save(path, "PNG", 0)) throw std::runtime_error("cannot write " + path.toStdString());
-  std::printf("%s (%dx%d)\n", qPrintable(path), image.width(), image.height());
-}
-
 // The window as it looks on a desktop: its client area and menu bar under a title bar that
 // carries its icon and caption.
 QImage framed(QWidget& window) {
@@ -156,9 +147,32 @@ QImage framed(QWidget& window) {
   return image;
 }
 
-void shoot(QWidget& window, const QString& name) {
-  save(framed(window), name);
-}
+// One run of the program: where its pictures go, and whether a step did not go as the pictures
+// assume (the run then goes on, so that one fault does not hide the next, and ends failed).
+class ScreenshotRun {
+ public:
+  explicit ScreenshotRun(QString output_folder) : output_folder_(std::move(output_folder)) {}
+
+  void save(const QImage& image, const QString& name) const {
+    const QString path = output_folder_ + QLatin1Char('/') + name + QStringLiteral(".png");
+    // The lowest quality setting is the strongest compression; PNG stays lossless.
+    if (!image.save(path, "PNG", 0)) throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("%s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+  }
+
+  void shoot(QWidget& window, const QString& name) const { save(framed(window), name); }
+
+  void fail(const QString& why) {
+    std::fprintf(stderr, "manual_screenshots: %s\n", qPrintable(why));
+    failed_ = true;
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  QString output_folder_;
+  bool failed_ = false;
+};
 
 // The window with a drop-down list it opened lying over it, where it shows on the screen.
 QImage framed_with_popup(QWidget& window, QWidget& popup) {
@@ -249,16 +263,15 @@ void with_modal(const std::function<void()>& open, const std::function<void(QWid
 
 // Runs `action`, answering with OK the message boxes it shows; each must be one of `expected`,
 // for any other means that the program no longer behaves as the pictures assume.
-void answer_messages(const std::function<void()>& action, const QStringList& expected = {}) {
+void answer_messages(ScreenshotRun& shots, const std::function<void()>& action,
+                     const QStringList& expected = {}) {
   QTimer poll;
   poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&expected] {
+  QObject::connect(&poll, &QTimer::timeout, [&shots, &expected] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       std::printf("  message: %s: %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
       if (!expected.contains(box->text())) {
-        std::fprintf(stderr, "manual_screenshots: unexpected message: %s\n",
-                     qPrintable(box->text()));
-        run_failed = true;
+        shots.fail(QStringLiteral("unexpected message: ") + box->text());
       }
       box->accept();
     }
@@ -272,14 +285,12 @@ void answer_messages(const std::function<void()>& action, const QStringList& exp
 // is told, answered with OK, and fails the run.
 class UnansweredMessages {
  public:
-  UnansweredMessages() {
+  explicit UnansweredMessages(ScreenshotRun& shots) : shots_(shots) {
     timer_.setInterval(1000);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box != nullptr && box == seen_) {
-        std::fprintf(stderr, "manual_screenshots: unanswered message: %s\n",
-                     qPrintable(box->text()));
-        run_failed = true;
+        shots_.fail(QStringLiteral("unanswered message: ") + box->text());
         box->accept();
         box = nullptr;
       }
@@ -289,6 +300,7 @@ class UnansweredMessages {
   }
 
  private:
+  ScreenshotRun& shots_;
   QTimer timer_;
   QPointer<QMessageBox> seen_;
 };
@@ -296,8 +308,9 @@ class UnansweredMessages {
 // Defines variable `slot` through its key on the keypad: the right button opens the variable
 // settings window, which is filled in and accepted with OK. `shot` names a picture of the
 // window taken just before OK.
-void define_variable(Program& program, int slot, const QString& name, const QString& mantissa,
-                     const QString& power, const QString& detail, const QString& shot = {}) {
+void define_variable(ScreenshotRun& shots, Program& program, int slot, const QString& name,
+                     const QString& mantissa, const QString& power, const QString& detail,
+                     const QString& shot = {}) {
   Form2& form2 = program.form2();
   form2.kou_MouseDown(slot, Form2::kRightButton);
   settle();
@@ -310,7 +323,7 @@ void define_variable(Program& program, int slot, const QString& name, const QStr
   replace_text(child<QLineEdit>(*form3, QStringLiteral("Text1")), mantissa);
   replace_text(child<QLineEdit>(*form3, QStringLiteral("Text2")), power);
   replace_text(child<QLineEdit>(*form3, QStringLiteral("Text3")), detail);
-  if (!shot.isEmpty()) shoot(*form3, shot);
+  if (!shot.isEmpty()) shots.shoot(*form3, shot);
   click(*form3, QStringLiteral("Command2"));
   settle();
 }
@@ -319,31 +332,32 @@ void key(Form2& form2, const char* array, int index) {
   click(form2, array, index);
 }
 
-void run() {
+void run(ScreenshotRun& shots) {
   Program program;
   program.start();
   settle(300);
   Form1& form1 = program.form1();
   // The window as it opens.
-  shoot(form1, QStringLiteral("form1_start"));
+  shots.shoot(form1, QStringLiteral("form1_start"));
 
   // The keypad, opened by the small button beside "＜組み立て部＞→".
   click(form1, QStringLiteral("Command11"));
   Form2& form2 = program.form2();
   settle(200);
-  shoot(form2, QStringLiteral("form2_start"));
+  shots.shoot(form2, QStringLiteral("form2_start"));
 
   // The variables of the kinetic energy E = m・v^(2)/2, defined from the left.
-  define_variable(program, 0, QStringLiteral("E"), QStringLiteral("1.6"), QStringLiteral("1"),
-                  QStringLiteral("運動エネルギー [J]"), QStringLiteral("form3_settings"));
-  define_variable(program, 1, QStringLiteral("m"), QStringLiteral("2"), QStringLiteral("0"),
+  define_variable(shots, program, 0, QStringLiteral("E"), QStringLiteral("1.6"),
+                  QStringLiteral("1"), QStringLiteral("運動エネルギー [J]"),
+                  QStringLiteral("form3_settings"));
+  define_variable(shots, program, 1, QStringLiteral("m"), QStringLiteral("2"), QStringLiteral("0"),
                   QStringLiteral("質量 [kg]"));
-  define_variable(program, 2, QStringLiteral("v"), QStringLiteral("0"), QStringLiteral("0"),
+  define_variable(shots, program, 2, QStringLiteral("v"), QStringLiteral("0"), QStringLiteral("0"),
                   QStringLiteral("速さ [m/s]"));
 
   // A key further right than the first free one is refused with a message.
   with_modal([&] { form2.kou_MouseDown(5, Form2::kRightButton); },
-             [](QWidget& box) { shoot(box, QStringLiteral("message_box")); });
+             [&shots](QWidget& box) { shots.shoot(box, QStringLiteral("message_box")); });
 
   // The favourites editor of the settings window, reached by its menu item "設定".
   const QString kAdded = QStringLiteral("リストに追加しました");
@@ -354,18 +368,18 @@ void run() {
     type(child<QLineEdit>(*form3, QStringLiteral("Text4")), QStringLiteral("g"));
     type(child<QLineEdit>(*form3, QStringLiteral("Text5")), QStringLiteral("重力加速度 [m/s2]"));
     type(child<QLineEdit>(*form3, QStringLiteral("Text6")), QStringLiteral("9.80665"));
-    shoot(*form3, QStringLiteral("form3_favourites"));
-    answer_messages([&] { click(*form3, QStringLiteral("Command1")); }, {kAdded});
+    shots.shoot(*form3, QStringLiteral("form3_favourites"));
+    answer_messages(shots, [&] { click(*form3, QStringLiteral("Command1")); }, {kAdded});
     type(child<QLineEdit>(*form3, QStringLiteral("Text4")), QStringLiteral("c"));
     type(child<QLineEdit>(*form3, QStringLiteral("Text5")), QStringLiteral("光速 [m/s]"));
     replace_text(child<QLineEdit>(*form3, QStringLiteral("Text6")), QStringLiteral("299792458"));
-    answer_messages([&] { click(*form3, QStringLiteral("Command1")); }, {kAdded});
+    answer_messages(shots, [&] { click(*form3, QStringLiteral("Command1")); }, {kAdded});
     click(*form3, QStringLiteral("Command3"));
     // The favourites listed under the name box.
     auto& combo = child<QComboBox>(*form3, QStringLiteral("Combo1"));
     combo.showPopup();
     settle();
-    save(framed_with_popup(*form3, *combo.view()->window()), QStringLiteral("form3_list"));
+    shots.save(framed_with_popup(*form3, *combo.view()->window()), QStringLiteral("form3_list"));
     combo.hidePopup();
     form3->reject();
     settle();
@@ -383,20 +397,20 @@ void run() {
   key(form2, "para", 6);  // )乗終わり
   key(form2, "para", 2);  // ÷
   key(form2, "command", 2);
-  shoot(form2, QStringLiteral("form2_keying"));
+  shots.shoot(form2, QStringLiteral("form2_keying"));
 
   // The substitution window that "変数" opens, with a name typed; closed without storing.
   click(form2, QStringLiteral("Command4"));
   if (zarukusu::Form4* form4 = program.variable_windows().form4()) {
     type(child<QLineEdit>(*form4, QStringLiteral("Text1")), QStringLiteral("K"));
-    shoot(*form4, QStringLiteral("form4_substitution"));
+    shots.shoot(*form4, QStringLiteral("form4_substitution"));
     form4->reject();
     settle();
   }
 
   click(form2, QStringLiteral("Command2"));  // 右辺: the equation is complete
   settle(100);
-  shoot(form1, QStringLiteral("form1_equation"));
+  shots.shoot(form1, QStringLiteral("form1_equation"));
 
   // The unknown: "変数選択" steps through E, m, v.
   for (int i = 0; i < 3; ++i) click(form1, QStringLiteral("Command1"));
@@ -404,34 +418,34 @@ void run() {
   click(form1, "hensu", 0);
   auto& text1 = child<QLineEdit>(form1, QStringLiteral("Text1"));
   replace_text(text1, QStringLiteral("16"));
-  answer_messages([&] { press_enter(text1); });
-  shoot(form1, QStringLiteral("form1_answer"));
-  save(side_by_side({framed(form1), framed(form2)}), QStringLiteral("overview"));
+  answer_messages(shots, [&] { press_enter(text1); });
+  shots.shoot(form1, QStringLiteral("form1_answer"));
+  shots.save(side_by_side({framed(form1), framed(form2)}), QStringLiteral("overview"));
 
   // The fraction view: one click stacks the division, the next puts it back.
   click(form1, QStringLiteral("Command3"));
-  shoot(form1, QStringLiteral("form1_fraction"));
+  shots.shoot(form1, QStringLiteral("form1_fraction"));
   click(form1, QStringLiteral("Command3"));
 
   // The menus.
-  save(open_menu(form1, QStringLiteral("menu")), QStringLiteral("menu_menu"));
-  save(open_menu(form1, QStringLiteral("menu2")), QStringLiteral("menu_mode"));
-  save(open_menu(form1, QStringLiteral("menu3")), QStringLiteral("menu_help"));
+  shots.save(open_menu(form1, QStringLiteral("menu")), QStringLiteral("menu_menu"));
+  shots.save(open_menu(form1, QStringLiteral("menu2")), QStringLiteral("menu_mode"));
+  shots.save(open_menu(form1, QStringLiteral("menu3")), QStringLiteral("menu_help"));
 
   // The save window, filled in, then saved.
   trigger(form1, QStringLiteral("sav"));
   if (QDialog* form5 = form1.form5()) {
     type(child<QLineEdit>(*form5, QStringLiteral("Text1")), QStringLiteral("運動エネルギー"));
     type(child<QLineEdit>(*form5, QStringLiteral("Text2")), QStringLiteral("kinetic"));
-    shoot(*form5, QStringLiteral("form5_save"));
-    answer_messages([&] { click(*form5, QStringLiteral("Command1")); });
+    shots.shoot(*form5, QStringLiteral("form5_save"));
+    answer_messages(shots, [&] { click(*form5, QStringLiteral("Command1")); });
   }
 
   // The left-side-fixed mode: the equation taken back, the mode switched on, the right side
   // 3.14159・r^(2) keyed and its value computed for r = 2.
   click(form2, QStringLiteral("Command7"));  // 戻す
   trigger(form1, QStringLiteral("default"));
-  define_variable(program, 3, QStringLiteral("r"), QStringLiteral("2"), QStringLiteral("0"),
+  define_variable(shots, program, 3, QStringLiteral("r"), QStringLiteral("2"), QStringLiteral("0"),
                   QStringLiteral("半径 [m]"));
   for (const char* digit : {"3", ".", "1", "4", "1", "5", "9"}) {
     key(form2, "command", digit[0] == '.' ? 10 : digit[0] - '0');
@@ -441,18 +455,18 @@ void run() {
   key(form2, "para", 5);  // 乗開始(
   key(form2, "command", 2);
   key(form2, "para", 6);  // )乗終わり
-  shoot(form2, QStringLiteral("form2_left_fixed"));
+  shots.shoot(form2, QStringLiteral("form2_left_fixed"));
   click(form2, QStringLiteral("Command2"));  // 右辺
   click(form1, "hensu", 3);
   replace_text(text1, QStringLiteral("2"));
-  answer_messages([&] { press_enter(text1); });
-  shoot(form1, QStringLiteral("form1_left_fixed"));
+  answer_messages(shots, [&] { press_enter(text1); });
+  shots.shoot(form1, QStringLiteral("form1_left_fixed"));
 
   trigger(form1, QStringLiteral("sav"));
   if (QDialog* form5 = form1.form5()) {
     type(child<QLineEdit>(*form5, QStringLiteral("Text1")), QStringLiteral("円の面積"));
     type(child<QLineEdit>(*form5, QStringLiteral("Text2")), QStringLiteral("circle"));
-    answer_messages([&] { click(*form5, QStringLiteral("Command1")); });
+    answer_messages(shots, [&] { click(*form5, QStringLiteral("Command1")); });
   }
 
   // The history panel, with a line kept in view by a double click.
@@ -462,7 +476,7 @@ void run() {
   form1.List2_DblClick();
   history.setCurrentRow(history.count() - 1);
   settle();
-  shoot(form1, QStringLiteral("form1_history"));
+  shots.shoot(form1, QStringLiteral("form1_history"));
   click(form1, QStringLiteral("Command9"));  // Close
 
   // The open panel lists the saved equations; the first is chosen and opened.
@@ -470,8 +484,8 @@ void run() {
   auto& titles = child<QListWidget>(form1, QStringLiteral("List1"));
   titles.setCurrentRow(0);
   settle();
-  shoot(form1, QStringLiteral("form1_open"));
-  answer_messages([&] { click(form1, QStringLiteral("Command4")); });  // Open
+  shots.shoot(form1, QStringLiteral("form1_open"));
+  answer_messages(shots, [&] { click(form1, QStringLiteral("Command4")); });  // Open
   settle(100);
   // The unknown offered again: "変数選択" steps through E, m, v.
   for (int i = 0; i < 3; ++i) click(form1, QStringLiteral("Command1"));
@@ -485,20 +499,21 @@ void run() {
   type(child<QLineEdit>(pp, QStringLiteral("Text2")), QStringLiteral("0"));
   type(child<QLineEdit>(pp, QStringLiteral("Text3")), QStringLiteral("50"));
   type(child<QLineEdit>(pp, QStringLiteral("Text4")), QStringLiteral("10"));
-  shoot(form1, QStringLiteral("form1_pp"));
-  answer_messages([&] { click(pp, QStringLiteral("Command7")); },  // GO!
+  shots.shoot(form1, QStringLiteral("form1_pp"));
+  answer_messages(shots, [&] { click(pp, QStringLiteral("Command7")); },  // GO!
                   {QStringLiteral("終了しました")});
   click(pp, QStringLiteral("Command8"));  // Cancel
 
   // The version window, modal; closed here as a click on it would.
-  with_modal(
-      [&] { trigger(form1, QStringLiteral("version")); },
-      [](QWidget& window) { save(window.grab().toImage(), QStringLiteral("form6_version")); });
+  with_modal([&] { trigger(form1, QStringLiteral("version")); },
+             [&shots](QWidget& window) {
+               shots.save(window.grab().toImage(), QStringLiteral("form6_version"));
+             });
 }
 
 // An equation the unknown stands in twice: x＋1/x = k, solved by search for k = 2.5. Of its two
 // roots, 2 and 0.5, the smaller is shown, and the history line says that there are others.
-void search_example() {
+void search_example(ScreenshotRun& shots) {
   Program program;
   program.start();
   settle(200);
@@ -506,8 +521,10 @@ void search_example() {
   click(form1, QStringLiteral("Command11"));
   Form2& form2 = program.form2();
   settle(100);
-  define_variable(program, 0, QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("0"), {});
-  define_variable(program, 1, QStringLiteral("k"), QStringLiteral("2.5"), QStringLiteral("0"), {});
+  define_variable(shots, program, 0, QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("0"),
+                  {});
+  define_variable(shots, program, 1, QStringLiteral("k"), QStringLiteral("2.5"),
+                  QStringLiteral("0"), {});
   key(form2, "kou", 0);
   key(form2, "para", 3);  // ＋
   key(form2, "command", 1);
@@ -518,11 +535,11 @@ void search_example() {
   click(form2, QStringLiteral("Command2"));  // 右辺
   click(form1, QStringLiteral("Command1"));  // the unknown: x
   click(form1, "hensu", 1);
-  answer_messages([&] { press_enter(child<QLineEdit>(form1, QStringLiteral("Text1"))); });
+  answer_messages(shots, [&] { press_enter(child<QLineEdit>(form1, QStringLiteral("Text1"))); });
   trigger(form1, QStringLiteral("old"));
   auto& history = child<QListWidget>(form1, QStringLiteral("List2"));
   history.setCurrentRow(history.count() - 1);
-  shoot(form1, QStringLiteral("form1_search"));
+  shots.shoot(form1, QStringLiteral("form1_search"));
 }
 
 // The files of the working folder a person may read (favourites, title index, PP files), as the
@@ -545,7 +562,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: manual_screenshots <output folder>\n");
     return 2;
   }
-  output_folder = QString::fromLocal8Bit(argv[1]);
+  const QString output_folder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(output_folder)) {
     std::fprintf(stderr, "cannot make %s\n", argv[1]);
     return 1;
@@ -553,14 +570,15 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zarukusu::program_icon());
   // A steady text cursor: a blinking one would make reruns differ on unchanged windows.
   QApplication::setCursorFlashTime(0);
-  const UnansweredMessages guard;
+  ScreenshotRun shots(output_folder);
+  const UnansweredMessages guard(shots);
   try {
-    run();
-    search_example();
+    run(shots);
+    search_example(shots);
     list_written_files();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "manual_screenshots: %s\n", error.what());
     return 1;
   }
-  return run_failed ? 1 : 0;
+  return shots.failed() ? 1 : 0;
 }
