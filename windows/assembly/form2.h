@@ -104,6 +104,10 @@ class Form2 : public QMainWindow {
 
   // A key that would need a label, cell, group slot or fraction record past the last one.
   void refuse_beyond_limits();
+  // A closing bracket ends its term for everything but another ")" or an operator: a number,
+  // a variable or a new group keyed there would change or wrap the last term inside the group
+  // just closed. True (and told) when the key must be refused.
+  bool refuse_after_closing_bracket();
   // The value a digit string stands for in a term; none when it does not fit a float.
   static std::optional<float> digits_value(const QString& digits);
   void report_overflow();

@@ -11,17 +11,12 @@
 
 namespace zarukusu {
 
-namespace {
-
-// Whether a closed group began before term t and ends in it.
-bool closes_earlier_group(const Module1& r, int t) {
-  for (int k = 1; k <= r.group_count && k <= kMaxGroups; ++k) {
-    if (r.group_last[k] == t && r.group_first[k] < t) return true;
-  }
-  return false;
+bool Form2::refuse_after_closing_bracket() {
+  if (state_.just_closed != kTrue) return false;
+  platform::show_message(QStringLiteral("エラー"),
+                         QStringLiteral("閉じた括弧の後には、先に演算子を入力してください"));
+  return true;
 }
-
-}  // namespace
 
 // Each key empties the digit string: digits typed into the term before it no longer count.
 void Form2::func_Click(int index) {
@@ -52,13 +47,7 @@ void Form2::func_Click(int index) {
       state_.fraction_mode = kFractionNone;
     }
   } else {
-    // A group that began in an earlier term and closed in this one: a group opened here would
-    // start inside it, and the two would neither nest nor follow each other.
-    if (closes_earlier_group(r, t)) {
-      platform::show_message(QStringLiteral("エラー"),
-                             QStringLiteral("閉じた括弧の後には、先に演算子を入力してください"));
-      return;
-    }
+    if (refuse_after_closing_bracket()) return;
     // The waiting groups move up one slot to make room at group_count + 1.
     const int waiting = std::max(0, state_.groups_opened - r.group_count);
     const int outermost = r.group_count + waiting + 1;

@@ -18,6 +18,7 @@ constexpr int kPointKey = 10;
 }  // namespace
 
 void Form2::command_Click(int index) {
+  if (refuse_after_closing_bracket()) return;
   Module1& r = record();
   const int t = r.term_count;
   // The point key shows a full-width point but types the ordinary one.

@@ -64,6 +64,7 @@ void Form2::set_variable_name(int slot, const QString& name) {
 void Form2::kou_Click(int index) {
   const QString name = variable_name(index);
   if (name.isEmpty()) return;
+  if (refuse_after_closing_bracket()) return;
 
   Module1& r = record();
   const int t = r.term_count;

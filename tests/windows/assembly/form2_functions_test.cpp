@@ -50,32 +50,46 @@ TEST_F(Form2FunctionTest, ClosingBracketWithoutAnOpenGroupIsRefused) {
   EXPECT_EQ(record().group_count, 1);
 }
 
-TEST_F(Form2FunctionTest, NoGroupStartsInsideAGroupThatEndsInTheCurrentTerm) {
-  // "(1＋2)sin(" would open a group in term 2, inside the group 1 … 2 that ends there.
+// A closing bracket ends its term: a number would replace the last term inside the group
+// ("(1＋2)5" would be 1＋5), and a group opened there would wrap that term or cut into the group.
+TEST_F(Form2FunctionTest, AfterAClosingBracketOnlyAnotherOneOrAnOperatorIsTaken) {
   const ShownMessage refused{"エラー", "閉じた括弧の後には、先に演算子を入力してください"};
-  press(keys({{kOpen}, number("1"), {kPlus}, number("2"), {kClose}}));
-  const std::string before = dump();
-  for (const Key& opening : {kSin, kOpen}) {
-    press(opening);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.back(), refused);
-    EXPECT_EQ(dump(), before);
-    messages.clear();
+  struct Case {
+    const char* name;
+    Keys closed;
+  };
+  const Case cases[] = {
+      {"a group over two terms", keys({{kOpen}, number("1"), {kPlus}, number("2"), {kClose}})},
+      {"a group within the term", keys({{kSqrt}, number("4"), {kClose}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    click("Command1");
+    press(c.closed);
+    const std::string closed = dump();
+    const QString shown = term(record().term_count).text();
+    for (const Key& key : {digit(5), kPoint, kSin, kOpen}) {
+      press(key);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages.back(), refused);
+      EXPECT_EQ(dump(), closed);
+      EXPECT_EQ(term(record().term_count).text(), shown);
+      messages.clear();
+    }
   }
 
-  // After an operator the next group follows the first.
-  press(keys({{kTimes, kSin}, number("3"), {kClose}}));
+  // Brackets close one after another; after an operator the next term takes keys again.
+  click("Command1");
+  press(keys({{kOpen, kSqrt}, number("9"), {kClose, kClose, kTimes, kSin}, number("3"), {kClose}}));
   EXPECT_TRUE(messages.empty());
   const Module1& r = record();
-  ASSERT_EQ(r.group_count, 2);
-  EXPECT_EQ(r.group_first[2], 3);
-  EXPECT_EQ(r.group_last[2], 3);
-
-  // A group that began and ended in the current term is enclosed by the next one, as written.
-  click("Command1");
-  press(keys({{kSqrt}, number("4"), {kClose, kOpen}, number("5"), {kClose}}));
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(r.group_count, 2);
+  ASSERT_EQ(r.group_count, 3);
+  EXPECT_EQ(r.group_func[1], kFnSqrt);
+  EXPECT_EQ(r.group_func[2], kFnBracket);
+  EXPECT_EQ(r.group_first[3], 2);
+  EXPECT_EQ(r.group_last[3], 2);
+  EXPECT_FLOAT_EQ(r.term_value[1], 9);
+  EXPECT_FLOAT_EQ(r.term_value[2], 3);
 }
 
 }  // namespace

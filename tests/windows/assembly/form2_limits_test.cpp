@@ -50,12 +50,14 @@ const LimitCase kLimitCases[] = {
      keys({repeat(keys({{kSin}, number("1"), {kClose, kPlus}}), 9), {kSin}, number("1"), {kClose}}),
      kPlus},
     {"OpenGroups", repeat({kOpen}, 20), kOpen},
-    {"ClosedGroupsCountToo", repeat({kOpen, kClose}, 20), kSin},
-    // Twenty groups closing a denominator each: the next denominator record would be 21.
-    {"FractionRecordByAnOperator", keys({number("1"), {kDivide}, repeat({kSin, kClose}, 20)}),
-     kPlus},
-    {"FractionRecordByASecondDivision", keys({number("1"), {kDivide}, repeat({kSin, kClose}, 20)}),
-     kDivide},
+    {"ClosedGroupsCountToo",
+     keys({repeat({kOpen}, 20), number("1"), repeat({kClose}, 20), {kPlus}}), kSin},
+    // Nineteen denominators closed by a bracket each, in twenty terms: the key that would end
+    // the last one and start term 21 writes no record.
+    {"AfterAChainOfFractionsByAnOperator",
+     keys({number("1"), repeat(keys({{kDivide, kSin}, number("1"), {kClose}}), 19)}), kPlus},
+    {"AfterAChainOfFractionsByASecondDivision",
+     keys({number("1"), repeat(keys({{kDivide, kSin}, number("1"), {kClose}}), 19)}), kDivide},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, Form2LimitTest, ::testing::ValuesIn(kLimitCases),

@@ -43,8 +43,6 @@ const EntryCase kEntryCases[] = {
     {"LeadingZeros", number("007"), "007", 7, "007"},
     {"DigitsBeforeAFunctionNoLongerCount", keys({number("2"), {kSin}, number("3")}), "2sin(3", 3,
      "3"},
-    {"DigitsAfterAClosingBracketStartANewNumber",
-     keys({{kSin}, number("2"), {kClose}, number("5")}), "sin(2)5", 5, "5"},
     {"SecondTermAfterAnOperator", keys({number("4"), {kTimes}, number("0.25")}), "0.25", 0.25f,
      "0.25"},
 };

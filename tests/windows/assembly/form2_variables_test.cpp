@@ -75,6 +75,22 @@ TEST_F(Form2VariablesTest, AGroupOpenedBeforeTheVariableStaysOpenWhenADigitRepla
   EXPECT_EQ(record().group_func[1], kFnSin);
 }
 
+// "(2)a" would put a in place of the 2 inside the brackets.
+TEST_F(Form2VariablesTest, VariableKeyAfterAClosingBracketIsRefused) {
+  press(keys({{kOpen}, number("2"), {kClose}}));
+  const std::string closed = dump();
+  press(var(0));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.back().text, "閉じた括弧の後には、先に演算子を入力してください");
+  EXPECT_EQ(dump(), closed);
+  EXPECT_EQ(term(1).text(), "(2)");
+
+  press(keys({{kTimes}, var(0)}));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(term(2).text(), "a");
+  EXPECT_EQ(record().term_var[2], 1);
+}
+
 TEST_F(Form2VariablesTest, EmptyKeyIgnoresALeftClick) {
   press(keys({{kSin}, number("2")}));
   const std::string before = dump();
