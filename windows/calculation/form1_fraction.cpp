@@ -121,9 +121,11 @@ class FractionView {
   int right_of(int i) const { return left_twips(&cell(i)) + width_twips(&cell(i)); }
   double half_height(int i) const { return height_twips(&cell(i)) / 2.0; }
 
-  // Moves the cells behind the fraction (up to the first empty one) by `shift` twips.
+  // Moves the cells behind the fraction, up to the row's end cell, by `shift` twips. An empty
+  // cell in the middle of the row (an empty denominator, as in 6÷×2) moves with the rest: the
+  // cells after it must keep their places beside it.
   void shift_rest(int e, int shift) {
-    for (int j = e + 1; j < row_end_ && !cell(j).text().isEmpty(); ++j) {
+    for (int j = e + 1; j < row_end_; ++j) {
       move(j, left_twips(&cell(j)) + shift, top_twips(&cell(j)));
     }
   }

@@ -177,6 +177,30 @@ TEST_F(Form1FractionTest, CellsAfterTheFractionCloseUpToTheLine) {
   EXPECT_EQ(left_twips(&cell(2)), right(1));
 }
 
+// 8÷2＋6÷×2 leaves the second denominator empty in the middle of the row: the cells after it
+// follow the first fraction all the same, so that nothing behind it overlaps or drifts apart.
+TEST_F(Form1FractionTest, CellsAfterAnEmptyCellFollowTheFractionToo) {
+  commit(keys(
+      {number("8"), {kDivide}, number("2"), {kPlus}, number("6"), {kDivide, kTimes}, number("2")}));
+  const std::vector<Cell> flat = row();
+  const int end = static_cast<int>(flat.size()) - 1;
+  int empty = 0;
+  for (int i = 2; i < end && empty == 0; ++i) {
+    if (flat[i].text.isEmpty()) empty = i;
+  }
+  ASSERT_GT(empty, 2) << "no empty cell in the middle of the row";
+  ASSERT_LT(empty, end - 1);
+
+  click_fraction();
+  expect_stacked(1, 0, 0, 1, 1, 360);
+  const int shift = left_twips(&cell(2)) - flat[2].left;
+  EXPECT_LT(shift, 0);
+  for (int i = 2; i < end; ++i) {
+    EXPECT_EQ(left_twips(&cell(i)) - flat[i].left, shift) << i;
+    EXPECT_EQ(top_twips(&cell(i)), flat[i].top) << i;
+  }
+}
+
 TEST_F(Form1FractionTest, TwoDivisionsStackAndComeBackInTurn) {
   // 3÷4＋56÷7: "3/", "4", "＋", "56/", "7".
   commit(
