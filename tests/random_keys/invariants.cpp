@@ -67,7 +67,7 @@ void check_cell_zero(Rules& rules, const Module1& m) {
 void check_fractions(Rules& rules, const Module1& m) {
   // Numerator bounds are a display cell index + 1, denominator bounds the index itself.
   constexpr int kLastCell = kCells - 1;
-  for (int k = 1; k <= kMaxGroups; ++k) {
+  for (int k = 1; k <= kMaxFractions; ++k) {
     const bool inside = 0 <= m.frac_num_first[k] && m.frac_num_first[k] <= kLastCell + 1 &&
                         0 <= m.frac_num_last[k] && m.frac_num_last[k] <= kLastCell + 1 &&
                         0 <= m.frac_den_first[k] && m.frac_den_first[k] <= kLastCell &&

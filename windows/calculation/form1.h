@@ -130,6 +130,9 @@ class Form1 : public QMainWindow {
   // value_text of an engine result, or the failure text when the engine stopped on no number.
   QString result_text(float value) const;
   bool unknown_in_one_term(int unknown) const;
+  // Evaluates, messages shown, each side that does not hold the unknown; true when one of them
+  // shows a message or has no value.
+  bool known_side_fails(int unknown);
   void add_history_line(const QString& line);
   std::uint8_t selected_var_ = 0;
   std::int16_t next_unknown_ = 0;
@@ -147,8 +150,8 @@ class Form1 : public QMainWindow {
   void connect_display_handlers();
   void hide_fraction_lines();
   void print_on_background(const QString& line);
-  std::uint8_t frac_step_ = 0;                 // the fraction the next click handles, from 0
-  std::int16_t frac_phase_ = 0;                // 0: the next click stacks; -1: it puts back
+  std::uint8_t frac_step_ = 0;   // the fraction the next click handles, from 0
+  std::int16_t frac_phase_ = 0;  // 0: the next click stacks; -1: it puts back
   // The right-side cells whose "/" stacking took and putting back has not yet given back.
   std::set<int> slash_taken_;
   BackgroundText* background_text_ = nullptr;  // made at the first line written

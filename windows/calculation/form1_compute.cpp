@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "windows/assembly/form2_state.h"
@@ -40,6 +41,29 @@ void load_buffer(Module1& m, std::uint8_t term_count, const Cells<float>& values
     m.group_last[k] = lasts[k];
   }
 }
+
+// How many of a side's terms are linked to variable slot `unknown`.
+int terms_of(int unknown, std::uint8_t count, const Cells<std::int16_t>& vars) {
+  int terms = 0;
+  const int last = std::min<int>(count, kMaxTerms);
+  for (int t = 1; t <= last; ++t) terms += vars[t] - 1 == unknown ? 1 : 0;
+  return terms;
+}
+
+// Passes the engine's messages on to the window's, and remembers that there were some.
+class NoticedMessages : public Messages {
+ public:
+  explicit NoticedMessages(Messages& shown) : shown_(shown) {}
+  void show(std::string_view title, std::string_view text) override {
+    any_ = true;
+    shown_.show(title, text);
+  }
+  bool any() const { return any_; }
+
+ private:
+  Messages& shown_;
+  bool any_ = false;
+};
 
 // The computations borrow the assembly buffer, which the assembly window may be filling: they
 // give it back as they found it.
@@ -156,6 +180,12 @@ void Form1::Command2_Click() {
   // The inversion solves every shape it can undo, exactly as it always has; the search takes
   // the others.
   if (!inversion_solves(unknown)) {
+    // A side without the unknown that has no value leaves nothing to search against: the
+    // engine says why, and the answer shows that nothing was computed.
+    if (known_side_fails(unknown)) {
+      answer.setText(kNoResult);
+      return;
+    }
     solve_unknown_by_search(unknown);
     return;
   }
@@ -175,12 +205,23 @@ void Form1::Command2_Click() {
 
 bool Form1::unknown_in_one_term(int unknown) const {
   const Module1& m = program_.record();
-  int terms = 0;
-  const int left = std::min<int>(m.left_count, kMaxTerms);
-  for (int t = 1; t <= left; ++t) terms += m.left_var[t] - 1 == unknown ? 1 : 0;
-  const int right = std::min<int>(m.right_count, kMaxTerms);
-  for (int t = 1; t <= right; ++t) terms += m.right_var[t] - 1 == unknown ? 1 : 0;
+  const int terms =
+      terms_of(unknown, m.left_count, m.left_var) + terms_of(unknown, m.right_count, m.right_var);
   return terms <= 1;
+}
+
+bool Form1::known_side_fails(int unknown) {
+  Module1& m = program_.record();
+  // The search takes a side that shows a message as having no value there (a division by zero
+  // would drop a term): such a side leaves no equation to search.
+  auto fails = [&](std::uint8_t side) {
+    load_side(side);
+    NoticedMessages messages(program_.messages());
+    evaluate_expression(m, messages);
+    return messages.any() || m.calc_failed == kTrue || !std::isfinite(m.calc_result);
+  };
+  if (terms_of(unknown, m.left_count, m.left_var) == 0 && fails(kLeftSide)) return true;
+  return terms_of(unknown, m.right_count, m.right_var) == 0 && fails(kRightSide);
 }
 
 }  // namespace zarukusu

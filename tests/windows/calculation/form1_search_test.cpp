@@ -238,6 +238,36 @@ TEST_F(Form1SearchTest, NoRootIsSaidAndTheAnswerStays) {
   }
 }
 
+// A side without the unknown that has no value: the engine's own message says why, once, in
+// place of "解が見つかりません", and the answer shows that nothing was computed.
+TEST_F(Form1SearchTest, KnownSideWithoutAValueIsSaidAsBeforeAnInversion) {
+  struct Case {
+    const char* name;
+    Equation equation;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"DivisionByZero",
+       {kOnlyX, keys({{kX, kTimes, kX}}), keys({number("1"), {kDivide}, number("0")})},
+       "エラー: ０で除算しています"},
+      {"LogarithmOfZeroOnTheLeft",
+       {kOnlyX, keys({{kLog}, number("0"), {kClose}}), keys({{kX, kPlus, kX}})},
+       "エラー: ログ内が負になります"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    key_in(c.equation);
+    click("Command2");
+    EXPECT_EQ(take_messages(), QStringList{c.message});
+    EXPECT_EQ(answer(), "計算できません");
+    EXPECT_FALSE(program().form1().found_no_solution());
+    enter_value(0, "0");
+    EXPECT_EQ(history().back(), "X=0→X=計算できません");
+    EXPECT_EQ(take_messages(), QStringList{c.message});
+    click(program().form2().control<QPushButton>("Command7"));
+  }
+}
+
 // The window's own order of calls for an unknown in one term on the left side.
 float inversion_answer(Module1 m) {
   Silent silent;
