@@ -76,6 +76,11 @@ TEST_F(Form2FunctionTest, AfterAClosingBracketOnlyAnotherOneOrAnOperatorIsTaken)
       EXPECT_EQ(term(record().term_count).text(), shown);
       messages.clear();
     }
+    // One step back returns to the start of the term, where digits are taken again.
+    click("Command5");
+    press(digit(5));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(term(record().term_count).text().right(1), "5");
   }
 
   // Brackets close one after another; after an operator the next term takes keys again.
