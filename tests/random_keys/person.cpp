@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "storage/form5.h"
+#include "support/ui_fixture.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -93,15 +94,7 @@ void Person::type(QWidget& box, const QString& text) {
     QTest::keyClick(&box, Qt::Key_Backspace);
     return;
   }
-  for (const QChar c : text) {
-    // QTest knows the keys of ASCII characters only; other characters come as typed text.
-    if (c.unicode() > ' ' && c.unicode() < 0x7F) {
-      QTest::keyClick(&box, c.toLatin1());
-    } else {
-      QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
+  type_into(box, text);
 }
 
 void Person::key(QWidget& control, Qt::Key key) {

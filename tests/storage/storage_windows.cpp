@@ -113,18 +113,6 @@ QStringList history(Program& program) {
   return lines;
 }
 
-void type_into(QWidget& box, const QString& text) {
-  for (const QChar c : text) {
-    // QTest knows the keys of ASCII characters only; other characters come as typed text.
-    if (c.unicode() > ' ' && c.unicode() < 0x7F) {
-      QTest::keyClick(&box, c.toLatin1());
-    } else {
-      QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
-}
-
 Form5* open_save_window(Program& program) {
   program.form1().control<QAction>("sav").trigger();
   return program.form1().form5();

@@ -29,8 +29,6 @@ QStringList shown_state(Program& program);
 storage::ExpressionFile held_equation(Program& program);
 QStringList history(Program& program);
 
-// Types `text` into a box key by key, as a person would (Japanese too).
-void type_into(QWidget& box, const QString& text);
 // Saves through the save window, as a person types and clicks.
 void save_as(Program& program, const QString& title, const QString& file_name);
 // The save window after "保存"; null when it is closed.

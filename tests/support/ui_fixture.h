@@ -22,6 +22,9 @@ struct ShownMessage {
   bool operator==(const ShownMessage&) const = default;
 };
 
+// Types `text` into a box key by key, as a person would (Japanese too).
+void type_into(QWidget& box, const QString& text);
+
 // Each case: a fresh current directory, message boxes and the document opener recorded instead
 // of shown, and a fresh Program that is destroyed with everything it made.
 class UiTest : public ::testing::Test {
