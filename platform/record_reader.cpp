@@ -1,7 +1,5 @@
 #include <QFile>
 #include <QStringDecoder>
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,6 +8,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/engine.h"
 #include "platform/record_file.h"
 #include "platform/record_notation.h"
 
@@ -134,40 +133,6 @@ const RecordReader::Field& RecordReader::next_field(const char* expected) {
 
 namespace {
 
-// Whether a number text that not even a long double can hold is too small rather than too
-// large: the power of ten of its first significant digit, with the exponent, is negative. The
-// text is known to be of number syntax (digits, a point, an exponent) and not zero.
-bool below_every_range(std::string_view text) {
-  constexpr long long kSaturated = 1'000'000'000'000'000;
-  std::size_t at = text.starts_with('-') ? 1 : 0;
-  long long whole_digits = 0;        // digits before the point
-  long long first_significant = -1;  // index among all the digits of the first that is not 0
-  long long digits = 0;
-  bool point = false;
-  for (;
-       at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.');
-       ++at) {
-    if (text[at] == '.') {
-      point = true;
-      continue;
-    }
-    if (first_significant < 0 && text[at] != '0') first_significant = digits;
-    ++digits;
-    if (!point) ++whole_digits;
-  }
-  long long exponent = 0;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-      exponent = std::min(exponent * 10 + (text[at] - '0'), kSaturated);
-    }
-    if (negative) exponent = -exponent;
-  }
-  return whole_digits - first_significant - 1 + exponent < 0;
-}
-
 // The number a field holds, read without regard to the locale. Anything but a whole field of
 // number syntax is an error; so is a number beyond the range of the type (a number too small
 // for it reads as zero, as a float conversion would give).
@@ -188,8 +153,10 @@ std::optional<Number> parse_number(const QString& content, bool& out_of_range) {
     if (wide_error == std::errc() && wide_end == last && std::fabs(wide) < 1) {
       return static_cast<Number>(wide);
     }
-    // Too small even for a long double: zero all the same, with its sign.
-    if (wide_error == std::errc::result_out_of_range && below_every_range({first, last})) {
+    // Too small even for a long double: zero all the same, with its sign. The number reader of
+    // the keypad tells which way such a number fell out of range (0 or an infinity).
+    if (wide_error == std::errc::result_out_of_range &&
+        text_to_number(std::string_view(first, last)) == 0) {
       return content.startsWith(QLatin1Char('-')) ? -Number{0} : Number{0};
     }
   }
