@@ -88,9 +88,11 @@ class RecordReader {
 };
 
 // Writes records to a file. Replace writes a temporary beside the file and renames it over the
-// old one on commit, so a failed write never destroys the old file; append adds to the end.
-// The records written are kept back until commit; without a commit (an exception on the way)
-// the file is left as it was, in both modes.
+// old one on commit, only once every byte was flushed and synced without error, so a failed
+// write never destroys the old file; append adds to the end, synced to the disk, and a failed
+// or short append is cut back to the file's earlier length. The records written are kept back
+// until commit; without a commit (an exception on the way) the file is left as it was, in both
+// modes.
 class RecordFile {
  public:
   enum class Mode { Replace, Append };

@@ -163,12 +163,10 @@ std::optional<double> PpPanel::compute_at(const QString& value) {
   if (!form1_.control<QLabel>("Label4").text().isEmpty() && text1.text() != value) {
     return std::nullopt;
   }
-  // A search that found no root leaves an older answer in view, which is not this value's.
-  if (form1_.found_no_solution()) return std::nullopt;
-  // A computation that reached no finite number says so in the answer instead of a number.
-  const QString answer = form1_.control<QLabel>("Answer").text();
-  if (answer == Form1::value_text(std::numeric_limits<float>::quiet_NaN())) return std::nullopt;
-  return text_to_number(utf8(answer));
+  // A computation that reached no number may leave an older answer in view, which is not this
+  // value's.
+  if (!form1_.answered()) return std::nullopt;
+  return text_to_number(utf8(form1_.control<QLabel>("Answer").text()));
 }
 
 }  // namespace zarukusu::pp

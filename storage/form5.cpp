@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/fixed_dialog.h"
 #include "platform/message_box.h"
 #include "platform/record_file.h"
+#include "platform/shared_file_lock.h"
 #include "storage/expression_file.h"
 #include "storage/shown_equation.h"
 #include "storage/storable_text.h"
@@ -30,11 +32,15 @@ QString index_name() {
 }
 
 // Whether `name` is one of the program's own files in the current directory, however it is
-// written ("./FTitles" too): saving under it would overwrite the title index or the favourites.
+// written ("./FTitles" too): saving under it would overwrite the title index or the favourites,
+// or stand where their locks are made (and be removed as a stale lock).
 bool is_program_file(const QString& name) {
   const QString path = QFileInfo(name).absoluteFilePath();
   for (const char* own : {storage::kTitleIndexName, kFavouritesFile}) {
-    if (path == QFileInfo(QString::fromUtf8(own)).absoluteFilePath()) return true;
+    const QString file = QString::fromUtf8(own);
+    for (const QString& taken : {file, platform::lock_file_path(file)}) {
+      if (path == QFileInfo(taken).absoluteFilePath()) return true;
+    }
   }
   return false;
 }
@@ -135,6 +141,16 @@ void Form5::Command1_Click() {
     }
   }
 
+  // The index is held from before the expression file is written, so that a deletion in another
+  // program cannot write back an index without the new entry, and so that a save given up for
+  // the lock changes nothing.
+  std::optional<platform::SharedFileLock> lock;
+  try {
+    lock.emplace(index_name());
+  } catch (const platform::FileInUse&) {
+    platform::show_message(kError, platform::file_in_use_text(index_name()));
+    return;
+  }
   try {
     storage::write_expression_file(save_file_name_, file);
   } catch (const platform::RecordError& error) {

@@ -4,9 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstddef>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/record_file.h"
+#include "platform/shared_file_lock.h"
 #include "storage/title_index.h"
 #include "windows/calculation/form1.h"
 
@@ -18,6 +21,23 @@ const QString kError = QStringLiteral("エラー");
 
 QString index_name() {
   return QString::fromUtf8(storage::kTitleIndexName);
+}
+
+// The entry equal to `chosen` nearest to `row` (the same title may be listed twice), or end().
+std::vector<storage::TitleEntry>::iterator nearest_entry(std::vector<storage::TitleEntry>& entries,
+                                                         const storage::TitleEntry& chosen,
+                                                         int row) {
+  auto nearest = entries.end();
+  std::ptrdiff_t best = 0;
+  for (auto it = entries.begin(); it != entries.end(); ++it) {
+    if (*it != chosen) continue;
+    const std::ptrdiff_t distance = std::abs((it - entries.begin()) - row);
+    if (nearest == entries.end() || distance < best) {
+      nearest = it;
+      best = distance;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace
@@ -93,23 +113,36 @@ void OpenPanel::Command12_Click() {
     return;
   }
 
-  // The index is rewritten first; the entry leaves the list only once the file no longer holds
-  // it, so that the list always shows what the index holds.
+  // The index is read again under its lock, so that titles another program added or removed
+  // since the list was shown are kept as they are now; the chosen entry is the one of its title
+  // and file nearest its row. The list shows what the index holds once the file holds it.
+  const storage::TitleEntry chosen{list_.item(r)->text(),
+                                   title_file_names_[static_cast<std::size_t>(r)]};
   std::vector<storage::TitleEntry> remaining;
-  for (int i = 0; i < list_.count(); ++i) {
-    if (i == r) continue;
-    remaining.push_back({list_.item(i)->text(), title_file_names_[static_cast<std::size_t>(i)]});
-  }
   try {
-    storage::write_title_index(index_name(), remaining);
+    const platform::SharedFileLock lock(index_name());
+    remaining = storage::read_title_index(index_name());
+    const auto nearest = nearest_entry(remaining, chosen, r);
+    if (nearest != remaining.end()) {
+      remaining.erase(nearest);
+      storage::write_title_index(index_name(), remaining);
+    }
+  } catch (const platform::FileInUse&) {
+    platform::show_message(kError, platform::file_in_use_text(index_name()));
+    return;
   } catch (const platform::RecordError& error) {
+    // Also an index that cannot be read back: it cannot be rewritten without losing entries.
     platform::show_message(kError, QStringLiteral("式の一覧「%1」に書き込めません：%2")
                                        .arg(index_name(), QString::fromUtf8(error.what())));
     return;
   }
 
-  delete list_.takeItem(r);
-  title_file_names_.erase(title_file_names_.begin() + r);
+  list_.clear();
+  title_file_names_.clear();
+  for (const storage::TitleEntry& entry : remaining) {
+    list_.addItem(entry.title);
+    title_file_names_.push_back(entry.file);
+  }
   // No entry stays chosen; "Open" and "削除" keep their state and refuse an empty choice.
   list_.setCurrentItem(nullptr);
   list_.clearSelection();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct ShownMessage {
   QString text;
   bool operator==(const ShownMessage&) const = default;
 };
+// Failed checks print a message as its title and text, not as bytes.
+inline void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << '{' << message.title.toStdString() << ": " << message.text.toStdString() << '}';
+}
 
 // Types `text` into a box key by key, as a person would (Japanese too).
 void type_into(QWidget& box, const QString& text);

@@ -71,6 +71,13 @@ class Form1 : public QMainWindow {
   static QString value_text(float value);
   // The last computation searched for a root and found none: the answer shown is an older one.
   bool found_no_solution() const { return found_no_solution_; }
+  // The last computation ended with a result, shown in Answer; false after one that reached no
+  // number (no root, a refused or undefined value), whatever Answer still shows.
+  bool answered() const { return answered_; }
+  // A value stored for variable slot `var` outside the value box (the variable settings
+  // window): it reaches every term linked to the variable and the dependent variables, as a
+  // value typed into the box does, and the box shows it when that variable is the one chosen.
+  void variable_value_changed(int var);
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).
@@ -123,7 +130,9 @@ class Form1 : public QMainWindow {
   void connect_history_handlers();
   bool left_fixed_mode() const;
   bool commit_value();  // false when the typed text was refused
-  void recompute_dependent_variables();
+  // The dependent variables from their expressions, after variable slot `changed` took a new
+  // value.
+  void recompute_dependent_variables(int changed);
   void store_linked_value(int var, float value);
   void load_side(std::uint8_t side);
   void compute_right_side();
@@ -144,6 +153,7 @@ class Form1 : public QMainWindow {
   QString other_roots_note() const;  // what the history line adds after the answer
   bool other_roots_ = false;         // the last computation saw roots besides the one shown
   bool found_no_solution_ = false;
+  bool answered_ = false;
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).

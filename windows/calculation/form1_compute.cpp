@@ -109,10 +109,10 @@ void Form1::load_side(std::uint8_t side) {
   }
 }
 
-void Form1::recompute_dependent_variables() {
+void Form1::recompute_dependent_variables(int changed) {
   Module1& m = program_.record();
   const BorrowedBuffer borrowed(m);
-  const int typed = selected_var_;
+  const int typed = changed;
   const float value = m.var_value[typed];
   const int last = std::min<int>(m.var_count, kVarSlots - 1);
   // Slot order, once each: a variable that refers to another dependent variable keeps that
@@ -141,6 +141,7 @@ void Form1::compute_right_side() {
   load_side(kRightSide);
   evaluate_expression(m, program_.messages());
   control<QLabel>("Answer").setText(result_text(m.calc_result));
+  answered_ = m.calc_failed != kTrue && std::isfinite(m.calc_result);
 }
 
 void Form1::Command2_Click() {
@@ -149,6 +150,7 @@ void Form1::Command2_Click() {
   auto& answer = control<QLabel>("Answer");
   other_roots_ = false;
   found_no_solution_ = false;
+  answered_ = false;
 
   int unknown = next_unknown_ - 1;
   if (unknown < 0) unknown = m.var_count - 1;
@@ -157,6 +159,7 @@ void Form1::Command2_Click() {
 
   if (m.var_value[unknown] != 0) {
     answer.setText(value_text(m.var_value[unknown]));
+    answered_ = std::isfinite(m.var_value[unknown]);
     return;
   }
 
@@ -201,6 +204,7 @@ void Form1::Command2_Click() {
   load_side(unknown_side_);
   solve_for_unknown(m, program_.messages());
   answer.setText(result_text(m.solve_value));
+  answered_ = m.calc_failed != kTrue && std::isfinite(m.solve_value);
 }
 
 bool Form1::unknown_in_one_term(int unknown) const {

@@ -123,12 +123,15 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     } else {
       Command2_Click();
     }
-    // The answer as it stands now: the new result, or the old text when none was reached; and
-    // a note when the search saw other roots than the one shown.
+    // The new result and a note when the search saw other roots than the one shown; a
+    // computation that reached none says so as the answer box does for a value that is no
+    // number, never with the older answer still in view.
     QString line = element<QPushButton>("hensu", selected_var_).text() + QStringLiteral("=") +
                    value_text(program_.record().var_value[selected_var_]) + QStringLiteral("→");
     if (!fixed) line += control<QPushButton>("Command1").text() + QStringLiteral("=");
-    add_history_line(line + control<QLabel>("Answer").text() + other_roots_note());
+    const QString result = answered_ ? control<QLabel>("Answer").text()
+                                     : value_text(std::numeric_limits<float>::quiet_NaN());
+    add_history_line(line + result + other_roots_note());
   }
 
   // While the PP panel is shown its runs drive this box, and the focus stays where it is.
@@ -185,9 +188,20 @@ bool Form1::commit_value() {
   if (value == m.var_value[var]) return true;
 
   m.var_value[var] = value;
-  recompute_dependent_variables();
+  recompute_dependent_variables(var);
   store_linked_value(var, value);
   return true;
+}
+
+void Form1::variable_value_changed(int var) {
+  if (var < 0 || var >= kVarSlots) return;
+  Module1& m = program_.record();
+  recompute_dependent_variables(var);
+  store_linked_value(var, m.var_value[var]);
+  // The box must not hold the old value: leaving it would type that back in.
+  if (var == selected_var_ && !control<QLabel>("Label4").text().isEmpty()) {
+    control<QLineEdit>("Text1").setText(value_text(m.var_value[var]));
+  }
 }
 
 void Form1::store_linked_value(int var, float value) {

@@ -29,6 +29,7 @@ void Form1::solve_unknown_by_search(int unknown) {
   m.calc_failed = kFalse;
   other_roots_ = solution.other_roots;
   control<QLabel>("Answer").setText(value_text(solution.value));
+  answered_ = std::isfinite(solution.value);
 }
 
 QString Form1::other_roots_note() const {

@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "engine/engine.h"
 #include "platform/message_box.h"
 #include "platform/record_file.h"
+#include "platform/shared_file_lock.h"
 #include "storage/storable_text.h"
 #include "windows/variables/form3.h"
 
@@ -94,23 +97,41 @@ void Form3::Command1_Click() {
   };
   if (!may_add_favourite(favourite)) return;
 
-  // The whole list goes to the file; only once it is there does the list show the new entry.
-  std::vector<Favourite> all = favourites_;
-  all.push_back(favourite);
+  // The file is read again under its lock, so that favourites another program added since this
+  // window opened are kept; the whole list goes to the file, and only once it is there does the
+  // list show the new entry.
+  std::vector<Favourite> all;
   try {
+    const platform::SharedFileLock lock(file_name());
+    FavouritesRead read = read_favourites(file_name());
+    // Writing back what could be read would lose the rest.
+    if (!read.problem.isEmpty()) throw platform::RecordError(read.problem.toStdString());
+    all = std::move(read.favourites);
+    all.push_back(favourite);
     write_favourites(file_name(), all);
+  } catch (const platform::FileInUse&) {
+    platform::show_message(kError, platform::file_in_use_text(file_name()));
+    return;
   } catch (const platform::RecordError& error) {
     platform::show_message(kError, QStringLiteral("お気に入りファイル「%1」に書き込めません：%2")
                                        .arg(file_name(), QString::fromUtf8(error.what())));
     return;
   }
-  favourites_ = std::move(all);
   // The first item of an empty list would become the name being edited; the name stays.
   auto& list = control<QComboBox>("Combo1");
   const QString name = list.currentText();
   const int picked = list.currentIndex();
-  list.addItem(favourite.name);
-  list.setCurrentIndex(picked);
+  const bool still_listed =
+      favourites_.size() < all.size() &&
+      std::equal(favourites_.begin(), favourites_.end(), all.begin(),
+                 all.begin() + static_cast<std::ptrdiff_t>(favourites_.size()));
+  if (!still_listed) {
+    list.clear();  // another program changed the file: the list shows it as it is now
+    favourites_.clear();
+  }
+  for (std::size_t i = favourites_.size(); i < all.size(); ++i) list.addItem(all[i].name);
+  favourites_ = std::move(all);
+  list.setCurrentIndex(picked < list.count() ? picked : -1);
   list.setEditText(name);
 
   platform::show_message(QStringLiteral("確認"), QStringLiteral("リストに追加しました"));

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
 #include "windows/program.h"
 #include "windows/variables/form3.h"
 
@@ -47,11 +48,14 @@ void Form3::Command2_Click() {
 
   Module1& r = record();
   const auto cell = static_cast<std::size_t>(v);
+  const bool value_changed = r.var_value[cell] != *value;
   r.var_value[cell] = *value;
   r.var_detail[cell] = control<QLineEdit>("Text3").text().toStdString();
   // A variable defined in a free slot holds a plain value: an expression left there by a
   // variable erased earlier must not recompute it.
   if (was_free && !name.isEmpty()) r.var_is_expr[cell] = kFalse;
+  // The equation computes with the new value at once, as with one typed into the value box.
+  if (value_changed) program_.form1().variable_value_changed(v);
 
   accept();
 }

@@ -77,9 +77,10 @@ TEST_F(Form1ComputeTest, UnknownOnNeitherSideLeavesTheAnswerAsItWas) {
   offer_unknown(3);
   click("Command2");
   EXPECT_EQ(answer(), "10");
+  // The line does not give the older answer in view as z's.
   enter_value(1, "5");
   EXPECT_EQ(answer(), "10");
-  EXPECT_EQ(history(), QStringList{"b=5→z=10"});
+  EXPECT_EQ(history(), QStringList{"b=5→z=計算できません"});
   EXPECT_TRUE(take_messages().isEmpty());
 }
 

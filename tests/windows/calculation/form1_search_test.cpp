@@ -230,8 +230,10 @@ TEST_F(Form1SearchTest, NoRootIsSaidAndTheAnswerStays) {
     click("Command2");
     EXPECT_EQ(take_messages(), QStringList{"エラー: 解が見つかりません"});
     EXPECT_EQ(answer(), "Answer");
+    // The line tells that nothing was computed, not the older answer still in view.
     enter_value(0, "0");
-    EXPECT_EQ(history().back(), "X=0→X=Answer");
+    EXPECT_EQ(history().back(), "X=0→X=計算できません");
+    EXPECT_EQ(answer(), "Answer");
     EXPECT_EQ(take_messages(), QStringList{"エラー: 解が見つかりません"});
     // "戻す": the next equation is keyed afresh.
     click(program().form2().control<QPushButton>("Command7"));

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLockFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 #include <string>
 
 #include "platform/record_file.h"
+#include "platform/shared_file_lock.h"
 #include "windows/variables/favourites_file.h"
 #include "windows/variables/variables_test.h"
 
@@ -264,6 +266,33 @@ TEST(FavouritesFileTest, TextWithAQuoteLeavesTheOldFile) {
   write_favourites(path, {{"a", "", 1}});
   EXPECT_THROW(write_favourites(path, {{"a", "", 1}, {"b\"", "", 2}}), platform::RecordError);
   EXPECT_EQ(read_favourites(path).favourites, std::vector<Favourite>({{"a", "", 1}}));
+}
+
+// Two programs in one folder: the file is read again under its lock, so that a favourite the
+// other program added meanwhile is kept and listed; while the other program holds the lock,
+// nothing is added.
+TEST_F(Form3FavouritesTest, FavouriteAddedMeanwhileByAnotherProgramIsKept) {
+  Form3* window = open();
+  ASSERT_NE(window, nullptr);
+  write_file("\"g\",\"\",9.8\r\n");  // the other program
+  add(*window, "c", "", "3");
+  EXPECT_EQ(messages, added_);
+  EXPECT_EQ(file_bytes(), "\"g\",\"\",9.8\r\n\"c\",\"\",3\r\n");
+  EXPECT_EQ(listed(*window), (QStringList{"g", "c"}));
+}
+
+TEST_F(Form3FavouritesTest, WhileAnotherProgramHoldsTheFileNothingIsAdded) {
+  write_file("\"g\",\"\",9.8\r\n");
+  Form3* window = open();
+  ASSERT_NE(window, nullptr);
+  QLockFile other(platform::lock_file_path(kFavouritesFile));
+  ASSERT_TRUE(other.tryLock(0));
+  add(*window, "c", "", "3");
+  const std::vector<ShownMessage> in_use = {
+      {"エラー", platform::file_in_use_text(QString::fromUtf8(kFavouritesFile))}};
+  EXPECT_EQ(messages, in_use);
+  EXPECT_EQ(file_bytes(), "\"g\",\"\",9.8\r\n");
+  EXPECT_EQ(listed(*window), QStringList{"g"});
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// Adding a favourite on a disk that is full or read-only: refused with a message naming the
+// file, which keeps its bytes, and the list shows what the file holds.
+
+#include <QAction>
+#include <QComboBox>
+#include <memory>
+
+#include "disk_faults/small_disk.h"
+#include "windows/variables/favourites_file.h"
+#include "windows/variables/variables_test.h"
+
+namespace zarukusu::testing {
+namespace {
+
+enum class Fault { Full, ReadOnly };
+
+class DiskFaultFavouritesTest : public VariablesTest, public ::testing::WithParamInterface<Fault> {
+ protected:
+  void SetUp() override {
+    VariablesTest::SetUp();
+    if (!SmallDisk::permitted()) GTEST_SKIP() << "run by disk_faults in a private mount namespace";
+    disk_ = std::make_unique<SmallDisk>(dir.filePath(QStringLiteral("disk")));
+  }
+  void TearDown() override {
+    VariablesTest::TearDown();
+    disk_.reset();
+  }
+  std::unique_ptr<SmallDisk> disk_;
+};
+
+TEST_P(DiskFaultFavouritesTest, AddingAFavouriteKeepsTheFile) {
+  write_file("\"g\",\"重力加速度\",9.80665\r\n");
+  const QByteArray old = file_bytes();
+  click_key(0, Qt::RightButton);
+  Form3* window = form3();
+  ASSERT_NE(window, nullptr);
+  if (GetParam() == Fault::Full) {
+    disk_->fill();
+  } else {
+    disk_->make_read_only();
+  }
+
+  window->control<QAction>("set").trigger();
+  type(box(*window, "Text4"), "c");
+  type(box(*window, "Text6"), "299792458");
+  click(*window, "Command1");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "エラー");
+  EXPECT_TRUE(messages[0].text.startsWith("お気に入りファイル「hensu」に書き込めません："))
+      << messages[0].text.toStdString();
+  EXPECT_EQ(file_bytes(), old);
+  EXPECT_EQ(name_box(*window).count(), 1);
+  EXPECT_EQ(window->favourites().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, DiskFaultFavouritesTest,
+                         ::testing::Values(Fault::Full, Fault::ReadOnly),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                           return info.param == Fault::Full ? "Full" : "ReadOnly";
+                         });
+
+}  // namespace
+}  // namespace zarukusu::testing
