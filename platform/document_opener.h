@@ -5,8 +5,8 @@
 
 namespace zarukusu::platform {
 
-// Asks the desktop to open a document with its associated program. The result is not used by
-// the program; it is returned for tests.
+// Asks the desktop to open a document with its associated program. False when it could not
+// (no program for the document, or no desktop to ask).
 bool open_document(const QString& path);
 
 // Tests replace the opener; an empty function restores QDesktopServices. Returns the previous.

@@ -1,8 +1,8 @@
 // The items of the menu "使い方": the two help files and the version window.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
-#include <exception>
 
 #include "platform/document_opener.h"
 #include "platform/message_box.h"
@@ -21,20 +21,23 @@ QString path_in_current_directory(const QStringList& parts) {
   return QDir::toNativeSeparators(path);
 }
 
+// A help file that is not there, or that the desktop cannot open (no viewer), is told: otherwise
+// the item would do nothing at all.
+void open_help_file(const QStringList& parts) {
+  const QString path = path_in_current_directory(parts);
+  if (QFileInfo(path).isFile() && platform::open_document(path)) return;
+  platform::show_message(QStringLiteral("エラー"),
+                         QStringLiteral("ファイルが見つかりません：「%1」").arg(path));
+}
+
 }  // namespace
 
 void Form1::helpfile1_Click() {
-  // The opener's answer is not used: a missing file is the opener's to report.
-  platform::open_document(path_in_current_directory({QStringLiteral("help.txt")}));
+  open_help_file({QStringLiteral("help.txt")});
 }
 
 void Form1::helpfile2_Click() {
-  try {
-    platform::open_document(
-        path_in_current_directory({QStringLiteral("manual"), QStringLiteral("manual.html")}));
-  } catch (const std::exception&) {
-    platform::show_message(QStringLiteral("エラー"), QStringLiteral("ファイルが見つかりません"));
-  }
+  open_help_file({QStringLiteral("manual"), QStringLiteral("manual.html")});
 }
 
 void Form1::version_Click() {

@@ -4,12 +4,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <stdexcept>
+#include <vector>
 
 #include "platform/document_opener.h"
 #include "platform/twips.h"
@@ -21,31 +22,65 @@ namespace {
 
 class Form1HelpTest : public testing::UiTest {
  protected:
+  struct HelpItem {
+    const char* action;
+    QString file;  // below the current directory
+  };
+  const std::vector<HelpItem> help_items = {{"helpfile1", "help.txt"},
+                                            {"helpfile2", "manual/manual.html"}};
+
   Form1& form1() { return program().form1(); }
   QString in_current_directory(const QString& relative) {
     return QDir::toNativeSeparators(QFileInfo(dir.path()).canonicalFilePath() + '/' + relative);
   }
+  void write_help_files() {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("manual"));
+    for (const HelpItem& item : help_items) {
+      QFile file(dir.filePath(item.file));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("help\n");
+    }
+  }
+  static testing::ShownMessage not_found(const QString& path) {
+    return {"エラー", QStringLiteral("ファイルが見つかりません：「%1」").arg(path)};
+  }
 };
 
 TEST_F(Form1HelpTest, HelpItemsOpenTheFilesOfTheCurrentDirectory) {
-  form1().control<QAction>("helpfile1").trigger();
-  form1().control<QAction>("helpfile2").trigger();
+  write_help_files();
+  for (const HelpItem& item : help_items) form1().control<QAction>(item.action).trigger();
   EXPECT_EQ(opened_documents, QStringList({in_current_directory("help.txt"),
                                            in_current_directory("manual/manual.html")}));
-  // Neither file exists here: the opener's answer is not examined.
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Form1HelpTest, OpenerThatFailsShowsNothingWhileOneThatThrowsIsReported) {
-  platform::set_document_opener([](const QString&) { return false; });
-  form1().control<QAction>("helpfile1").trigger();
-  form1().control<QAction>("helpfile2").trigger();
-  EXPECT_TRUE(messages.empty());
+TEST_F(Form1HelpTest, AMissingHelpFileIsNamedAndNotHandedToTheOpener) {
+  // Nothing at all, then a folder where the file should be.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("help.txt"));
+  for (const HelpItem& item : help_items) {
+    SCOPED_TRACE(item.action);
+    messages.clear();
+    form1().control<QAction>(item.action).trigger();
+    EXPECT_EQ(messages, std::vector{not_found(in_current_directory(item.file))});
+  }
+  EXPECT_TRUE(opened_documents.isEmpty());
+}
 
-  platform::set_document_opener(
-      [](const QString&) -> bool { throw std::runtime_error("no opener"); });
-  form1().control<QAction>("helpfile2").trigger();
-  EXPECT_EQ(messages, (std::vector<testing::ShownMessage>{{"エラー", "ファイルが見つかりません"}}));
+TEST_F(Form1HelpTest, AHelpFileTheDesktopCannotOpenIsNamed) {
+  write_help_files();
+  QStringList tried;
+  platform::set_document_opener([&](const QString& path) {
+    tried << path;
+    return false;
+  });
+  for (const HelpItem& item : help_items) {
+    SCOPED_TRACE(item.action);
+    messages.clear();
+    form1().control<QAction>(item.action).trigger();
+    EXPECT_EQ(messages, std::vector{not_found(in_current_directory(item.file))});
+  }
+  EXPECT_EQ(tried, QStringList({in_current_directory("help.txt"),
+                                in_current_directory("manual/manual.html")}));
 }
 
 TEST_F(Form1HelpTest, VersionWindowIsAModalCardClosedByAClick) {
