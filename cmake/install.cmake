@@ -1,5 +1,6 @@
-# Installation: the program and its launcher, the icon, the desktop entry and the help files, in
-# the places a desktop looks for them. The Debian package is built from these rules.
+# Installation: the program and its launcher, the icon, the desktop entry, the help files and the
+# manual pages, in the places a desktop looks for them. The Debian package is built from these
+# rules.
 include(GNUInstallDirs)
 
 if(TARGET zarukusu)
@@ -21,6 +22,8 @@ install(FILES icons/zarukusu.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hico
 install(FILES help.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/zarukusu)
 install(DIRECTORY manual DESTINATION ${CMAKE_INSTALL_DATADIR}/zarukusu OPTIONAL
   PATTERN "*.sh" EXCLUDE)
+
+include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 
 # The installed tree and the launcher, tried in a temporary prefix with a stand-in program.
 if(ZARUKUSU_BUILD_TESTS AND TARGET zarukusu)
