@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/search_solver.h"
 #include "windows/assembly/form2_state.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -63,6 +64,21 @@ class NoticedMessages : public Messages {
  private:
   Messages& shown_;
   bool any_ = false;
+};
+
+// Passes the engine's messages on, and remembers whether one said that there is no solution.
+class NoSolutionNoticed : public Messages {
+ public:
+  explicit NoSolutionNoticed(Messages& shown) : shown_(shown) {}
+  void show(std::string_view title, std::string_view text) override {
+    no_solution_ = no_solution_ || text == kTextNoSolution;
+    shown_.show(title, text);
+  }
+  bool no_solution() const { return no_solution_; }
+
+ private:
+  Messages& shown_;
+  bool no_solution_ = false;
 };
 
 // The computations borrow the assembly buffer, which the assembly window may be filling: they
@@ -200,9 +216,18 @@ void Form1::Command2_Click() {
     answer.setText(kNoResult);
     return;
   }
+  const float solved_before = m.solve_value;
   m.solve_value = m.calc_result;
   load_side(unknown_side_);
-  solve_for_unknown(m, program_.messages());
+  NoSolutionNoticed messages(program_.messages());
+  solve_for_unknown(m, messages);
+  if (messages.no_solution()) {
+    // No value of the unknown fits (a square root equal to a negative value): as after a search
+    // without a root, the older answer stays and nothing was solved.
+    m.solve_value = solved_before;
+    found_no_solution_ = true;
+    return;
+  }
   answer.setText(result_text(m.solve_value));
   answered_ = m.calc_failed != kTrue && std::isfinite(m.solve_value);
 }

@@ -34,6 +34,7 @@ using testing::number;
 
 const Key kExp{"func", kFnExp};
 const Key kLn{"func", kFnLn};
+const Key kSqrt{"func", kFnSqrt};
 // The variable keys of slots 0 and 1 (the unknown, and the one given a value).
 const Key kX{"kou", 0};
 const Key kB{"kou", 1};
@@ -211,6 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
                    -0.5671432904097838,
                    false}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+// √( X ) = b has no real solution for a negative b: the inversion says so, as the search does,
+// and neither the answer nor the solved value takes the square of b.
+TEST_F(Form1SearchTest, SquareRootEqualToANegativeValueHasNoSolution) {
+  key_in({{{"X", 0}, {"b", 4}}, {kSqrt, kX, kClose}, {kB}});
+  click("Command2");
+  EXPECT_EQ(answer(), "16");
+  EXPECT_TRUE(take_messages().isEmpty());
+
+  enter_value(1, "-2");
+  EXPECT_EQ(take_messages(), QStringList{"エラー: 解が見つかりません"});
+  EXPECT_EQ(answer(), "16");
+  EXPECT_EQ(record().solve_value, 16);
+  EXPECT_EQ(history().back(), "b=-2→X=計算できません");
+}
 
 TEST_F(Form1SearchTest, NoRootIsSaidAndTheAnswerStays) {
   struct Case {
