@@ -34,11 +34,11 @@ FunctionResult apply_function(int code, double x) {
       if (x < 0) return {std::nullopt, kTextRootNegative};
       return {std::sqrt(x), {}};
     case kFnAsin:
-      if (x >= 1 || x <= -1) return {std::nullopt, kTextInvalidValue};
-      return {std::atan(x / std::sqrt(1 - x * x)) / k, {}};
+      if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
+      return {arc_sine(x) / k, {}};
     case kFnAcos:
-      if (x >= 1 || x <= -1) return {std::nullopt, kTextInvalidValue};
-      return {std::atan(-x / std::sqrt(1 - x * x)) / k + 2 * std::atan(1.0) / k, {}};
+      if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
+      return {arc_sine(-x) / k + 2 * std::atan(1.0) / k, {}};
     case kFnAtan:
       return {std::atan(x) / k, {}};
     case kFnSinh:

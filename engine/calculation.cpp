@@ -75,6 +75,13 @@ void Calculation::finish_solve() {
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
 
+double arc_sine(double x) {
+  const double quarter_turn = 2 * std::atan(1.0);
+  if (x == 1) return quarter_turn;
+  if (x == -1) return -quarter_turn;
+  return std::atan(x / std::sqrt(1 - x * x));
+}
+
 void copy_buffer_to_work(Module1& m) {
   const int terms = m.term_count < kMaxTerms ? m.term_count : kMaxTerms;
   m.work_count = m.term_count;

@@ -15,6 +15,10 @@ namespace zarukusu::detail {
 // The degree factor: pi taken as 3.141593, so that sin(30) stores 0.50000006.
 inline constexpr double kDegree = 3.141593 / 180.0;
 
+// The angle in radians whose sine is x (|x| <= 1), as atan(x / sqrt(1 - x²)); at ±1, where the
+// quotient has no value, its limit: the quarter turn, taken as 2·atan(1) as everywhere else.
+double arc_sine(double x);
+
 class Calculation {
  public:
   Calculation(Module1& record, Messages& messages) : m(record), messages_(messages) {}
