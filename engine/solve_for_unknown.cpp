@@ -74,6 +74,8 @@ void Calculation::solve() {
         if (!store(m.solve_value, std::log(s))) return;
         break;
       case kFnSqrt:
+        // A square root is never negative: no real value of the unknown gives it.
+        if (s < 0) return refuse(kTextNoSolution);
         if (!store(m.solve_value, s * s)) return;
         break;
       case kFnAsin:

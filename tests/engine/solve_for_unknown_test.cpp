@@ -21,6 +21,7 @@ const std::string kLog(kTextLogNotPositive);
 const std::string kInvalid(kTextInvalidValue);
 const std::string kBadExponent(kTextBadExponentValue);
 const std::string kShape(kTextShapeNotSolvable);
+const std::string kNoSolution(kTextNoSolution);
 
 struct SolveCase {
   const char* name;
@@ -176,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"sine_below_minus_one", "sin( X )", -2, kInvalid},
                       RefusedCase{"sine_just_above_one", "sin( X )", 1.0000001f, kInvalid},
                       RefusedCase{"cosine_just_below_minus_one", "cos( X )", -1.0000001f, kInvalid},
+                      // No real number has a negative square root.
+                      RefusedCase{"square_root_of_negative", "sqrt( X )", -2, kNoSolution},
+                      RefusedCase{"square_root_negative_after_sum", "sqrt( X ) + 3", 1,
+                                  kNoSolution},
+                      RefusedCase{"square_root_in_group", "2 * sqrt( X - 1 )", -0.5f, kNoSolution},
                       RefusedCase{"exponential_of_negative", "exp( X )", -1, kLog},
                       RefusedCase{"hyperbolic_cosine_below_one", "cosh( X )", 0.5f, kInvalid},
                       RefusedCase{"hyperbolic_tangent_of_one", "tanh( X )", 1, kInvalid},
