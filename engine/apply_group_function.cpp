@@ -6,12 +6,6 @@
 
 namespace zarukusu {
 namespace detail {
-namespace {
-
-struct FunctionResult {
-  std::optional<double> value;    // none: the function is not applied
-  std::string_view domain_error;  // the message for an argument outside the domain
-};
 
 FunctionResult apply_function(int code, double x) {
   const double k = kDegree;
@@ -55,8 +49,6 @@ FunctionResult apply_function(int code, double x) {
       return {x, {}};
   }
 }
-
-}  // namespace
 
 int Calculation::apply_group(int k) {
   if (stopped()) return -1;

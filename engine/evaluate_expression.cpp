@@ -1,5 +1,7 @@
 #include "engine/calculation.h"
 #include "engine/engine.h"
+#include "engine/evaluation_plan.h"
+#include "engine/plan_cache.h"
 
 namespace zarukusu {
 namespace detail {
@@ -37,7 +39,15 @@ void copy_to_work(Module1& m) {
 
 void evaluate_expression(Module1& m, Messages& messages) {
   detail::Calculation calculation(m, messages);
-  calculation.evaluate();
+  // The planned steps give the walk's value whenever no step shows a message; otherwise the walk
+  // shows them and goes on around them.
+  const detail::Plan* plan = detail::plan_for_buffer(m);
+  const std::optional<float> planned = plan ? detail::run_plan(*plan, m.term_value) : std::nullopt;
+  if (planned) {
+    m.calc_result = *planned;
+  } else {
+    calculation.evaluate();
+  }
   calculation.finish_evaluation();
 }
 

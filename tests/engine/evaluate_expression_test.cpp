@@ -204,6 +204,37 @@ TEST(EvaluateExpression, SameBufferTwiceGivesSameResultAndMessagesTwice) {
   EXPECT_EQ(m.group_last, buffer.group_last);
 }
 
+// Sides alike in their counts but not in an operator, a group's function or a group's bounds,
+// evaluated in turns: each keeps its own value however often the others came before it.
+TEST(EvaluateExpression, SidesOfOtherShapesInTurnKeepTheirValues) {
+  struct Case {
+    const char* side;
+    float value;
+  };
+  const Case cases[] = {{"2 + 3", 5},
+                        {"2 * 3", 6},
+                        {"sin( 30 )", 0.50000006f},
+                        {"cos( 60 )", 0.49999991f},
+                        {"( 1 + 2 ) * 3", 9},
+                        {"( 1 + 2 * 3 )", 7},
+                        {"2 * ( 3 + 4 )", 14},
+                        {"( 2 * 3 + 4 )", 10},
+                        {"2 ^( 3 )^", 8},
+                        {"2 / 4 + 1", 1.5f},
+                        {"2 / 0 + 1", 1}};
+  RecordedMessages messages;
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.side);
+      Module1 m;
+      load_side(m, c.side);
+      evaluate_expression(m, messages);
+      EXPECT_EQ(m.calc_result, c.value);
+    }
+  }
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{kDiv0, kDiv0, kDiv0}));
+}
+
 // A record holding indices out of range is refused before anything reads past an array.
 TEST(EvaluateExpression, CorruptRecordsAreRefused) {
   struct Corruption {
