@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/calculation.h"
 #include "engine/engine.h"
 #include "engine/evaluation_plan.h"
@@ -41,13 +44,17 @@ void evaluate_expression(Module1& m, Messages& messages) {
   detail::Calculation calculation(m, messages);
   // The planned steps give the walk's value whenever no step shows a message; otherwise the walk
   // shows them and goes on around them.
-  const detail::Plan* plan = detail::plan_for_buffer(m);
-  const std::optional<float> planned = plan ? detail::run_plan(*plan, m.term_value) : std::nullopt;
-  if (planned) {
-    m.calc_result = *planned;
-  } else {
-    calculation.evaluate();
+  if (const detail::Plan* plan = detail::plan_for_buffer(m)) {
+    detail::PlanCells cells;
+    std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+    const float planned = detail::run_plan(*plan, cells);
+    if (std::isfinite(planned)) {
+      m.calc_result = planned;
+      calculation.finish_evaluation();
+      return;
+    }
   }
+  calculation.evaluate();
   calculation.finish_evaluation();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/calculation.h"
 
@@ -249,14 +250,13 @@ std::optional<Plan> plan_evaluation(const Module1& m) {
   return Planner(m).plan();
 }
 
-std::optional<float> run_plan(const Plan& plan, const Cells<float>& terms) {
-  std::array<float, kFirstStepCell + kMaxPlanSteps> cell;
-  cell[kZeroCell] = 0;
-  std::copy(terms.begin() + 1, terms.end(), cell.begin() + 1);
-  float* next = cell.data() + kFirstStepCell;
+float run_plan(const Plan& plan, PlanCells& cells) {
+  constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+  cells[kZeroCell] = 0;
+  float* next = cells.data() + kFirstStepCell;
   for (const PlanStep& step : plan.steps) {
-    const double left = cell[step.left];
-    const double right = cell[step.right];
+    const double left = cells[step.left];
+    const double right = cells[step.right];
     double value;
     switch (step.code) {
       case StepCode::kAdd:
@@ -269,14 +269,14 @@ std::optional<float> run_plan(const Plan& plan, const Cells<float>& terms) {
         value = left * right;
         break;
       case StepCode::kDivide:
-        if (right == 0) return std::nullopt;
+        if (right == 0) return kNoValue;
         value = left / right;
         break;
       case StepCode::kPower:
         value = power(left, right);
         break;
       case StepCode::kNegate:
-        *next++ = -cell[step.left];
+        *next++ = -cells[step.left];
         continue;
       case StepCode::kFunction: {
         if (step.function == kFnBracket) {
@@ -284,7 +284,7 @@ std::optional<float> run_plan(const Plan& plan, const Cells<float>& terms) {
           break;
         }
         const FunctionResult result = apply_function(step.function, left);
-        if (!result.value) return std::nullopt;
+        if (!result.value) return kNoValue;
         value = *result.value;
         break;
       }
@@ -294,11 +294,11 @@ std::optional<float> run_plan(const Plan& plan, const Cells<float>& terms) {
       *next++ = static_cast<float>(value);
     } else {
       const float narrowed = narrow_to_float(value);
-      if (!std::isfinite(narrowed)) return std::nullopt;
+      if (!std::isfinite(narrowed)) return kNoValue;
       *next++ = narrowed;
     }
   }
-  return cell[plan.result];
+  return cells[plan.result];
 }
 
 }  // namespace zarukusu::detail

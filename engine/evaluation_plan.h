@@ -11,6 +11,7 @@
 // then walks the side (Calculation::evaluate), which shows the messages and goes on as it always
 // has. The plan is checked against the walk, result for result, by the engine tests.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -52,8 +53,12 @@ struct Plan {
 // or one whose value would depend on what calc_result held before (a power left open in a group).
 std::optional<Plan> plan_evaluation(const Module1& m);
 
-// Runs a plan on the terms (cells 1 to 20): the value the walk reaches, or none where a step would
-// show a message.
-std::optional<float> run_plan(const Plan& plan, const Cells<float>& terms);
+// The cells a plan runs on: cells 1 to 20 hold the terms, the steps write from kFirstStepCell on.
+using PlanCells = std::array<float, kFirstStepCell + kMaxPlanSteps>;
+
+// Runs a plan on the terms in cells 1 to 20: the value the walk reaches. A NaN where a step would
+// show a message; the value is then for the walk to find. (A value that is not finite without
+// one, from a term that is not, makes the walk show a message at its end: the same to a caller.)
+float run_plan(const Plan& plan, PlanCells& cells);
 
 }  // namespace zarukusu::detail

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -43,12 +44,14 @@ void expect_plan_matches_walk(const Module1& m, const std::string& what, Tally& 
   if (!plan) return;
   ++tally.planned;
   const Walked walked = walk(m);
-  const std::optional<float> planned = run_plan(*plan, m.term_value);
-  if (planned && std::isfinite(*planned)) {
+  PlanCells cells;
+  std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+  const float planned = run_plan(*plan, cells);
+  if (std::isfinite(planned)) {
     ++tally.valued;
     EXPECT_FALSE(walked.shown_or_failed) << what;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(*planned), std::bit_cast<std::uint32_t>(walked.value))
-        << what << ": planned " << *planned << ", walked " << walked.value;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(planned), std::bit_cast<std::uint32_t>(walked.value))
+        << what << ": planned " << planned << ", walked " << walked.value;
   } else {
     EXPECT_TRUE(walked.shown_or_failed) << what;
   }
