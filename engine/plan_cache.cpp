@@ -45,6 +45,7 @@ struct Entry {
   std::optional<Plan> plan;
 };
 
+// Each thread keeps its own plans: the engine shares no state between threads.
 constexpr int kEntries = 8;
 thread_local std::array<Entry, kEntries> entries;
 thread_local int next_replaced = 0;
