@@ -1,11 +1,22 @@
 // The engine's calls beside a straight-line double computation of the same value (the floor).
-// Every benchmark checks its result and writes it to a volatile sink, so that no loop can be
+// Every case checks its result and writes it to a volatile sink, so that no loop can be
 // optimised away.
+//
+// Besides the timed runs: `engine_bench --cases` lists the cases, and `engine_bench --count CASE N`
+// makes one call of CASE and then N more inside counted_calls, without the timing loop, for
+// tools/count-instructions.sh to count under callgrind.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bench/bench_check.h"
 #include "engine/engine.h"
@@ -27,9 +38,17 @@ volatile double sink_double;
 
 using bench::check;
 
+constexpr double kDegree = 3.141593 / 180.0;
+
 void set_term(Module1& m, int i, float value, std::int16_t op) {
   m.term_value[i] = value;
   m.term_op[i] = op;
+}
+
+Module1 side(const char* text) {
+  Module1 m;
+  testing::load_side(m, text);
+  return m;
 }
 
 // 1 + 2 × 3 − 4 ÷ 5 + 6 × 7 − 8 + 9 ÷ 10 × 11 + 12 − 13 × 14 + 15 ÷ 16 − 17 + 18 × 19 + 20
@@ -76,9 +95,15 @@ Module1 nested_side() {
 }
 
 double nested_floor(const double* v) {
-  constexpr double k = 3.141593 / 180.0;
-  return std::sin((v[1] + (v[2] * (v[3] + (v[4] / (v[5] - (v[6] * v[7])))))) * k) +
+  return std::sin((v[1] + (v[2] * (v[3] + (v[4] / (v[5] - (v[6] * v[7])))))) * kDegree) +
          std::pow(v[8], v[9]);
+}
+
+// The everyday mix: precedence, a function, a bracket as the base of a power.
+constexpr const char* kMixedSide = "2 + 3 * 4 - sin( 30 ) * ( 1 + 2 ) ^( 2 )^ / 5";
+
+double mixed_floor(const double* v) {
+  return v[1] + v[2] * v[3] - std::sin(v[4] * kDegree) * std::pow(v[5] + v[6], v[7]) / v[9];
 }
 
 // 2 × sin( 3 × ( ( X + 4 ) ÷ 5 ) ) + 1 = 2: the unknown inside three nested groups.
@@ -100,135 +125,225 @@ Module1 solve_side() {
 }
 
 double solve_floor(const double* v) {
-  constexpr double k = 3.141593 / 180.0;
   const double s = (v[0] - v[6]) / v[1];
-  const double angle = std::atan(s / std::sqrt(1 - s * s)) / k;
+  const double angle = std::atan(s / std::sqrt(1 - s * s)) / kDegree;
   return angle / v[2] * v[5] - v[4];
 }
 
-void load_inputs(double* v, const Module1& m, double other) {
-  v[0] = other;
-  for (int i = 1; i <= 20; ++i) v[i] = m.term_value[i];
-  benchmark::DoNotOptimize(v);
+// X × 3 × 2 + 5 = 35: a sum and a chain of factors to undo.
+constexpr const char* kChainSide = "X * 3 * 2 + 5";
+
+double chain_floor(const double* v) {
+  return (v[0] - v[4]) / v[3] / v[2];
 }
 
-void BM_EvaluateFlat(benchmark::State& state) {
-  Module1 m = flat_side();
-  SilentMessages messages;
-  for (auto _ : state) {
-    evaluate_expression(m, messages);
-    sink = m.calc_result;
+// One call of the engine on a side, or of a floor, ready to be repeated.
+
+class EvaluateCall {
+ public:
+  EvaluateCall(Module1 m, double expected, double tolerance)
+      : m_(std::move(m)), expected_(expected), tolerance_(tolerance) {}
+  void call() {
+    evaluate_expression(m_, messages_);
+    sink = m_.calc_result;
   }
-  check(std::fabs(m.calc_result - 226.0375f) < 1e-2 && messages.count == 0, "flat side");
+  void check_result() const {
+    check(std::fabs(m_.calc_result - expected_) < tolerance_ && messages_.count == 0, "evaluate");
+  }
+
+ private:
+  Module1 m_;
+  SilentMessages messages_;
+  double expected_;
+  double tolerance_;
+};
+
+class SolveCall {
+ public:
+  SolveCall(Module1 m, float other_side, double expected, double tolerance)
+      : m_(std::move(m)), other_side_(other_side), expected_(expected), tolerance_(tolerance) {}
+  void call() {
+    m_.solve_value = other_side_;
+    solve_for_unknown(m_, messages_);
+    sink = m_.solve_value;
+  }
+  void check_result() const {
+    check(std::fabs(m_.solve_value - expected_) < tolerance_ && messages_.count == 0, "solve");
+  }
+
+ private:
+  Module1 m_;
+  SilentMessages messages_;
+  float other_side_;
+  double expected_;
+  double tolerance_;
+};
+
+// The search solver on an equation written as the keypad builds it; a NaN root marks the
+// equation without a real solution, solved to its "no solution".
+class SearchCall {
+ public:
+  SearchCall(const char* left, const char* right, double root) : root_(root) {
+    testing::load_equation(m_, left, right);
+  }
+  void call() {
+    solution_ = solve_by_search(m_, messages_, 0);
+    sink = solution_.value;
+  }
+  void check_result() const {
+    if (std::isnan(root_)) {
+      check(!solution_.found, "search solve without a solution");
+    } else {
+      check(solution_.found && std::fabs(solution_.value - root_) < 1e-4 * std::fabs(root_) + 1e-6,
+            "search solve");
+    }
+  }
+
+ private:
+  Module1 m_;
+  SilentMessages messages_;
+  SearchSolution solution_;
+  double root_;
+};
+
+// The floor: the same value in straight-line double arithmetic, from the side's terms (v[0] is
+// the other side of an equation).
+class FloorCall {
+ public:
+  FloorCall(double (*floor)(const double*), const Module1& m, double other_side, double expected,
+            double tolerance)
+      : floor_(floor), expected_(expected), tolerance_(tolerance) {
+    v_[0] = other_side;
+    for (int i = 1; i <= kMaxTerms; ++i) v_[i] = m.term_value[i];
+  }
+  void call() {
+    benchmark::DoNotOptimize(v_);
+    result_ = floor_(v_);
+    sink_double = result_;
+  }
+  void check_result() const { check(std::fabs(result_ - expected_) < tolerance_, "floor"); }
+
+ private:
+  double (*floor_)(const double*);
+  double v_[kCells];
+  double result_ = 0;
+  double expected_;
+  double tolerance_;
+};
+
+// The calls callgrind counts: tools/count-instructions.sh collects inside this function only.
+template <typename Call>
+[[gnu::noinline]] void counted_calls(Call& call, long calls) {
+  for (long i = 0; i < calls; ++i) call.call();
 }
 
-void BM_FloorFlat(benchmark::State& state) {
-  double v[21];
-  load_inputs(v, flat_side(), 0);
-  double r = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(v);
-    r = flat_floor(v);
-    sink_double = r;
-  }
-  check(std::fabs(r - 226.0375) < 1e-9, "flat floor");
+struct Case {
+  std::string name;
+  benchmark::TimeUnit unit;
+  std::function<void(benchmark::State&)> timed;
+  std::function<void(long)> counted;
+};
+
+// A case whose call is made by `make` afresh for each run.
+template <typename Make>
+Case make_case(std::string name, benchmark::TimeUnit unit, Make make) {
+  auto timed = [make](benchmark::State& state) {
+    auto call = make();
+    for (auto _ : state) call.call();
+    call.check_result();
+  };
+  auto counted = [make](long calls) {
+    auto call = make();
+    // The first call pays once for what every later call finds ready (the binding of library
+    // functions, static tables): it is not counted.
+    call.call();
+    counted_calls(call, calls);
+    call.check_result();
+  };
+  return {std::move(name), unit, timed, counted};
 }
 
-void BM_EvaluateNested(benchmark::State& state) {
-  Module1 m = nested_side();
-  SilentMessages messages;
-  for (auto _ : state) {
-    evaluate_expression(m, messages);
-    sink = m.calc_result;
+std::vector<Case> all_cases() {
+  using benchmark::kMicrosecond;
+  using benchmark::kNanosecond;
+  std::vector<Case> cases;
+  auto floor_of = [](double (*floor)(const double*), const Module1& m, double other) {
+    double v[kCells] = {other};
+    for (int i = 1; i <= kMaxTerms; ++i) v[i] = m.term_value[i];
+    return floor(v);
+  };
+
+  cases.push_back(make_case("BM_EvaluateFlat", kNanosecond,
+                            [] { return EvaluateCall(flat_side(), 226.0375, 1e-2); }));
+  cases.push_back(make_case("BM_FloorFlat", kNanosecond,
+                            [] { return FloorCall(flat_floor, flat_side(), 0, 226.0375, 1e-9); }));
+  cases.push_back(make_case("BM_EvaluateNested", kNanosecond, [floor_of] {
+    return EvaluateCall(nested_side(), floor_of(nested_floor, nested_side(), 0), 1e-5);
+  }));
+  cases.push_back(make_case("BM_FloorNested", kNanosecond, [floor_of] {
+    return FloorCall(nested_floor, nested_side(), 0, floor_of(nested_floor, nested_side(), 0),
+                     1e-12);
+  }));
+  cases.push_back(make_case("BM_EvaluateMixed", kNanosecond, [floor_of] {
+    return EvaluateCall(side(kMixedSide), floor_of(mixed_floor, side(kMixedSide), 0), 1e-5);
+  }));
+  cases.push_back(make_case("BM_FloorMixed", kNanosecond, [] {
+    return FloorCall(mixed_floor, side(kMixedSide), 0, 13.1, 1e-5);
+  }));
+  cases.push_back(make_case("BM_SolveNested", kNanosecond, [floor_of] {
+    return SolveCall(solve_side(), 2, floor_of(solve_floor, solve_side(), 2), 1e-4);
+  }));
+  cases.push_back(make_case("BM_FloorSolve", kNanosecond,
+                            [] { return FloorCall(solve_floor, solve_side(), 2, 46.0, 1e-3); }));
+  cases.push_back(make_case("BM_SolveChain", kNanosecond,
+                            [] { return SolveCall(side(kChainSide), 35, 5, 1e-6); }));
+  cases.push_back(make_case("BM_FloorChain", kNanosecond,
+                            [] { return FloorCall(chain_floor, side(kChainSide), 35, 5, 1e-12); }));
+
+  struct Search {
+    const char* name;
+    const char* left;
+    const char* right;
+    double root;
+  };
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  for (const Search& s :
+       {Search{"sum_with_square", "X + X ^( 2 )^", "6", 2.0},
+        Search{"both_sides", "X", "3 * X + 1", -0.5},
+        Search{"sine_in_exponent", "2 ^( sin( X ) )^", "1.5", 35.800341},
+        Search{"log_times_unknown", "log( X + 1 ) * X", "3", -0.99900684},
+        Search{"square", "X * X", "2", 1.4142135}, Search{"two_roots", "X + 1 / X", "2.5", 0.5},
+        Search{"cosine_fixed_point", "cos( X )", "X", 0.99985},
+        Search{"exp_plus_unknown", "exp( X ) + X", "0", -0.5671433},
+        Search{"no_real_solution", "X * X + 1", "0", kNone}}) {
+    cases.push_back(make_case(std::string("BM_SearchSolve/") + s.name, kMicrosecond,
+                              [s] { return SearchCall(s.left, s.right, s.root); }));
   }
-  double v[21];
-  load_inputs(v, m, 0);
-  check(std::fabs(m.calc_result - nested_floor(v)) < 1e-5 && messages.count == 0, "nested side");
+  return cases;
 }
-
-void BM_FloorNested(benchmark::State& state) {
-  double v[21];
-  load_inputs(v, nested_side(), 0);
-  double r = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(v);
-    r = nested_floor(v);
-    sink_double = r;
-  }
-  check(r > 8 && r < 9, "nested floor");
-}
-
-void BM_SolveNested(benchmark::State& state) {
-  Module1 m = solve_side();
-  SilentMessages messages;
-  for (auto _ : state) {
-    m.solve_value = 2;
-    solve_for_unknown(m, messages);
-    sink = m.solve_value;
-  }
-  double v[21];
-  load_inputs(v, m, 2);
-  check(std::fabs(m.solve_value - solve_floor(v)) < 1e-4 && messages.count == 0, "solve");
-}
-
-void BM_FloorSolve(benchmark::State& state) {
-  double v[21];
-  load_inputs(v, solve_side(), 2);
-  double r = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(v);
-    r = solve_floor(v);
-    sink_double = r;
-  }
-  check(std::fabs(r - 46.0) < 1e-3, "solve floor");
-}
-
-// The search solver on the equations the inversion cannot undo, written as the keypad builds
-// them; NaN marks the equation without a real solution, solved to its "no solution".
-void BM_SearchSolve(benchmark::State& state, const char* left, const char* right, double root) {
-  Module1 m;
-  testing::load_equation(m, left, right);
-  SilentMessages messages;
-  SearchSolution solution;
-  for (auto _ : state) {
-    solution = solve_by_search(m, messages, 0);
-    sink = solution.value;
-  }
-  if (std::isnan(root)) {
-    check(!solution.found, "search solve without a solution");
-  } else {
-    check(solution.found && std::fabs(solution.value - root) < 1e-4 * std::fabs(root) + 1e-6,
-          "search solve");
-  }
-}
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-BENCHMARK_CAPTURE(BM_SearchSolve, sum_with_square, "X + X ^( 2 )^", "6", 2.0)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, both_sides, "X", "3 * X + 1", -0.5)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, sine_in_exponent, "2 ^( sin( X ) )^", "1.5", 35.800341)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, log_times_unknown, "log( X + 1 ) * X", "3", -0.99900684)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, square, "X * X", "2", 1.4142135)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, two_roots, "X + 1 / X", "2.5", 0.5)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, cosine_fixed_point, "cos( X )", "X", 0.99985)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, exp_plus_unknown, "exp( X ) + X", "0", -0.5671433)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSolve, no_real_solution, "X * X + 1", "0", kNone)
-    ->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(BM_EvaluateFlat);
-BENCHMARK(BM_FloorFlat);
-BENCHMARK(BM_EvaluateNested);
-BENCHMARK(BM_FloorNested);
-BENCHMARK(BM_SolveNested);
-BENCHMARK(BM_FloorSolve);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const std::vector<Case> cases = all_cases();
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "--cases" && argc == 2) {
+    for (const Case& c : cases) std::puts(c.name.c_str());
+    return 0;
+  }
+  if (mode == "--count" && argc == 4) {
+    for (const Case& c : cases) {
+      if (c.name != argv[2]) continue;
+      c.counted(std::strtol(argv[3], nullptr, 10));
+      return 0;
+    }
+    std::fprintf(stderr, "no case named %s (see --cases)\n", argv[2]);
+    return 2;
+  }
+  for (const Case& c : cases) benchmark::RegisterBenchmark(c.name.c_str(), c.timed)->Unit(c.unit);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,12 +6,6 @@
 
 namespace zarukusu {
 namespace detail {
-namespace {
-
-struct FunctionResult {
-  std::optional<double> value;    // none: the function is not applied
-  std::string_view domain_error;  // the message for an argument outside the domain
-};
 
 FunctionResult apply_function(int code, double x) {
   const double k = kDegree;
@@ -34,11 +28,11 @@ FunctionResult apply_function(int code, double x) {
       if (x < 0) return {std::nullopt, kTextRootNegative};
       return {std::sqrt(x), {}};
     case kFnAsin:
-      if (x >= 1 || x <= -1) return {std::nullopt, kTextInvalidValue};
-      return {std::atan(x / std::sqrt(1 - x * x)) / k, {}};
+      if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
+      return {arc_sine(x) / k, {}};
     case kFnAcos:
-      if (x >= 1 || x <= -1) return {std::nullopt, kTextInvalidValue};
-      return {std::atan(-x / std::sqrt(1 - x * x)) / k + 2 * std::atan(1.0) / k, {}};
+      if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
+      return {arc_sine(-x) / k + 2 * std::atan(1.0) / k, {}};
     case kFnAtan:
       return {std::atan(x) / k, {}};
     case kFnSinh:
@@ -55,8 +49,6 @@ FunctionResult apply_function(int code, double x) {
       return {x, {}};
   }
 }
-
-}  // namespace
 
 int Calculation::apply_group(int k) {
   if (stopped()) return -1;

@@ -1,15 +1,13 @@
 #include "engine/calculation.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
 namespace zarukusu::detail {
-namespace {
 
-// Rounds to the nearest float as the hardware does, without the undefined behaviour of a
-// cast from a double beyond the float range.
-float narrow(double value) {
+float narrow_to_float(double value) {
   // Half an ulp above the largest float: from here on the nearest float is an infinity.
   constexpr double kOverflow = static_cast<double>(FLT_MAX) + 0x1p103;
   if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
@@ -20,14 +18,8 @@ float narrow(double value) {
   return static_cast<float>(value);
 }
 
-}  // namespace
-
-bool Calculation::store(float& target, double value) {
-  if (std::fabs(value) <= FLT_MAX) [[likely]] {
-    target = static_cast<float>(value);
-    return true;
-  }
-  const float narrowed = narrow(value);
+bool Calculation::store_beyond_float(float& target, double value) {
+  const float narrowed = narrow_to_float(value);
   if (std::isfinite(narrowed)) {
     target = narrowed;
     return true;
@@ -75,20 +67,25 @@ void Calculation::finish_solve() {
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
 
+double arc_sine(double x) {
+  const double quarter_turn = 2 * std::atan(1.0);
+  if (x == 1) return quarter_turn;
+  if (x == -1) return -quarter_turn;
+  return std::atan(x / std::sqrt(1 - x * x));
+}
+
 void copy_buffer_to_work(Module1& m) {
-  const int terms = m.term_count < kMaxTerms ? m.term_count : kMaxTerms;
+  // Cells 1 to 20 whatever the counts say: a copy of fixed length costs a few moves, and the
+  // cells past the counts are never read.
+  auto copy = [](const auto& from, auto& to) {
+    std::copy(from.begin() + 1, from.end(), to.begin() + 1);
+  };
   m.work_count = m.term_count;
-  for (int i = 1; i <= terms; ++i) {
-    m.work_value[i] = m.term_value[i];
-    m.work_op[i] = m.term_op[i];
-  }
-  const int groups =
-      m.group_count < 0 ? 0 : (m.group_count < kMaxGroups ? m.group_count : kMaxGroups);
-  for (int k = 1; k <= groups; ++k) {
-    m.work_group_first[k] = m.group_first[k];
-    m.work_group_last[k] = m.group_last[k];
-    m.work_group_func[k] = m.group_func[k];
-  }
+  copy(m.term_value, m.work_value);
+  copy(m.term_op, m.work_op);
+  copy(m.group_first, m.work_group_first);
+  copy(m.group_last, m.work_group_last);
+  copy(m.group_func, m.work_group_func);
 }
 
 bool buffer_in_bounds(const Module1& m) {

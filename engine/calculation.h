@@ -4,7 +4,11 @@
 // stopped. The public procedures of engine.h each make one and call each other through it, so
 // that a failure deep inside ends the whole evaluation or solve.
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "engine/messages.h"
@@ -15,13 +19,43 @@ namespace zarukusu::detail {
 // The degree factor: pi taken as 3.141593, so that sin(30) stores 0.50000006.
 inline constexpr double kDegree = 3.141593 / 180.0;
 
+// The angle in radians whose sine is x (|x| <= 1), as atan(x / sqrt(1 - x²)); at ±1, where the
+// quotient has no value, its limit: the quarter turn, taken as 2·atan(1) as everywhere else.
+double arc_sine(double x);
+
+// Rounds to the nearest float as the hardware does, without the undefined behaviour of a cast
+// from a double beyond the float range: an infinity from half an ulp above the largest float.
+float narrow_to_float(double value);
+
+// A power; a base of 0 with a negative exponent has no value (the library answers an infinity).
+inline double power(double base, double exponent) {
+  if (base == 0 && exponent < 0) return std::numeric_limits<double>::quiet_NaN();
+  // The square of a float is exact in a double, and so the very value the library's pow gives
+  // (checked for every float), at a fraction of its cost.
+  if (exponent == 2) return base * base;
+  return std::pow(base, exponent);
+}
+
+// The function of a group applied to its value.
+struct FunctionResult {
+  std::optional<double> value;    // none: the function is not applied
+  std::string_view domain_error;  // the message for an argument outside the domain
+};
+FunctionResult apply_function(int code, double x);
+
 class Calculation {
  public:
   Calculation(Module1& record, Messages& messages) : m(record), messages_(messages) {}
 
   // Rounds a double result to the 32-bit float the record stores. A result that is not a finite
   // number shows one message, ends the run and returns false: nothing may compute with it.
-  bool store(float& target, double value);
+  bool store(float& target, double value) {
+    if (std::fabs(value) <= FLT_MAX) [[likely]] {
+      target = static_cast<float>(value);
+      return true;
+    }
+    return store_beyond_float(target, value);
+  }
   // Shows a message and goes on (a division by zero, a domain error).
   void warn(std::string_view text);
   // Shows a message and ends the run; the values reached so far stay as they are.
@@ -46,6 +80,9 @@ class Calculation {
   Module1& m;
 
  private:
+  // store() for a value beyond the float range, or not a number.
+  bool store_beyond_float(float& target, double value);
+
   Messages& messages_;
   bool stopped_ = false;
   bool failed_ = false;

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/calculation.h"
 #include "engine/engine.h"
+#include "engine/evaluation_plan.h"
+#include "engine/plan_cache.h"
 
 namespace zarukusu {
 namespace detail {
@@ -37,6 +42,18 @@ void copy_to_work(Module1& m) {
 
 void evaluate_expression(Module1& m, Messages& messages) {
   detail::Calculation calculation(m, messages);
+  // The planned steps give the walk's value whenever no step shows a message; otherwise the walk
+  // shows them and goes on around them.
+  if (const detail::Plan* plan = detail::plan_for_buffer(m)) {
+    detail::PlanCells cells;
+    std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+    const float planned = detail::run_plan(*plan, cells);
+    if (std::isfinite(planned)) {
+      m.calc_result = planned;
+      calculation.finish_evaluation();
+      return;
+    }
+  }
   calculation.evaluate();
   calculation.finish_evaluation();
 }

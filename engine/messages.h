@@ -19,6 +19,7 @@ inline constexpr std::string_view kTextRootNegative = "ルート内が負にな�
 inline constexpr std::string_view kTextInvalidValue = "不正な値が現れました";
 inline constexpr std::string_view kTextBadExponentValue = "値が不正です";
 inline constexpr std::string_view kTextOverflow = "値が大きすぎて計算できません";
+inline constexpr std::string_view kTextNoSolution = "解が見つかりません";
 inline constexpr std::string_view kTextShapeNotSolvable = "この形の式は解けません";
 inline constexpr std::string_view kTextBrokenExpression = "式の記録が壊れています";
 

@@ -36,12 +36,6 @@ struct PowerLevel {
 constexpr int kPendingDivide = 1;
 constexpr int kPendingMultiply = 2;
 
-// A base of 0 with a negative exponent has no value (the library answers an infinity).
-double power(double base, double exponent) {
-  if (base == 0 && exponent < 0) return std::numeric_limits<double>::quiet_NaN();
-  return std::pow(base, exponent);
-}
-
 }  // namespace
 
 void Calculation::reduce(int first, int last) {
@@ -51,28 +45,29 @@ void Calculation::reduce(int first, int last) {
   auto& value = m.work_value;
   const auto& op = m.work_op;
   std::array<PowerLevel, kMaxTerms + 1> levels;
-  levels[0].open(0);
   int depth = 0;
+  PowerLevel* level = &levels[0];  // levels[depth]
+  level->open(0);
   int one_term_power_end = -1;  // term whose power end closes a power computed at its start
 
   for (int i = first; i < last; ++i) {
-    const int next = op[i + 1];
-    const bool room = i + 1 < last;
-    PowerLevel& level = levels[depth];
+    // The operator after the next term, when that term is still in the range: an operator that
+    // waits for it (a power start after a product, ...) has nothing to wait for at the end.
+    const int next = i + 1 < last ? op[i + 1] : int{kOpNone};
     switch (op[i]) {
       case kOpMultiply:
-        if (next == kOpPowerStart && room) {
-          level.pending_operation = kPendingMultiply;
-          level.pending_left = value[i];
+        if (next == kOpPowerStart) {
+          level->pending_operation = kPendingMultiply;
+          level->pending_left = value[i];
         } else {
           if (!store(m.calc_result, double{value[i]} * value[i + 1])) return;
           value[i + 1] = m.calc_result;
         }
         break;
       case kOpDivide:
-        if (next == kOpPowerStart && room) {
-          level.pending_operation = kPendingDivide;
-          level.pending_left = value[i];
+        if (next == kOpPowerStart) {
+          level->pending_operation = kPendingDivide;
+          level->pending_left = value[i];
         } else if (value[i + 1] == 0) {
           warn(kTextDivideByZero);
         } else {
@@ -81,54 +76,54 @@ void Calculation::reduce(int first, int last) {
         }
         break;
       case kOpAdd:
-        if ((next == kOpMultiply || next == kOpDivide || next == kOpPowerStart) && room) {
-          level.set_aside(value[i]);
+        if (next == kOpMultiply || next == kOpDivide || next == kOpPowerStart) {
+          level->set_aside(value[i]);
         } else {
           if (!store(m.calc_result, double{value[i]} + value[i + 1])) return;
           value[i + 1] = m.calc_result;
         }
         break;
       case kOpSubtract:
-        if ((next == kOpMultiply || next == kOpDivide) && room) {
+        if (next == kOpMultiply || next == kOpDivide) {
           // The sign travels in the first factor of the product that follows.
-          level.set_aside(value[i]);
+          level->set_aside(value[i]);
           value[i + 1] = -value[i + 1];
-        } else if (next == kOpPowerStart && room) {
-          level.set_aside(value[i]);
-          level.pending_negation = true;
+        } else if (next == kOpPowerStart) {
+          level->set_aside(value[i]);
+          level->pending_negation = true;
         } else {
           if (!store(m.calc_result, double{value[i]} - value[i + 1])) return;
           value[i + 1] = m.calc_result;
         }
         break;
       case kOpPowerStart:
-        if (next == kOpPowerEnd && room) {
+        if (next == kOpPowerEnd) {
           // A one-term exponent: computed here, its power end only passes the value on.
           if (!store(m.calc_result, power(value[i], value[i + 1]))) return;
           value[i + 1] = m.calc_result;
           one_term_power_end = i + 1;
         } else if (depth < kMaxTerms) {
-          levels[++depth].open(value[i]);
+          level = &levels[++depth];
+          level->open(value[i]);
         }
         break;
       case kOpPowerEnd: {
         // Term i ends the exponent, term i + 1 is the placeholder that takes the power.
         const bool closes_bracket = i != one_term_power_end && depth > 0;
         if (closes_bracket) {
-          PowerLevel& bracket = levels[depth];
-          for (int n = 0; n < bracket.add_count; ++n) {
-            if (!store(value[i], double{value[i]} + bracket.add_list[n])) return;
+          for (int n = 0; n < level->add_count; ++n) {
+            if (!store(value[i], double{value[i]} + level->add_list[n])) return;
           }
-          if (!store(m.calc_result, power(bracket.base, value[i]))) return;
+          if (!store(m.calc_result, power(level->base, value[i]))) return;
           value[i + 1] = m.calc_result;
-          --depth;
+          level = &levels[--depth];
         } else {
           value[i + 1] = value[i];
         }
         // A power that is itself the base of the next power: what waits for it waits for that
         // power instead.
-        if (next == kOpPowerStart && room) break;
-        PowerLevel& outer = levels[depth];
+        if (next == kOpPowerStart) break;
+        PowerLevel& outer = *level;
         if (outer.pending_operation == kPendingDivide) {
           if (value[i + 1] == 0) {
             warn(kTextDivideByZero);

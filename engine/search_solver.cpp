@@ -1,13 +1,17 @@
 #include "engine/search_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/evaluation_plan.h"
 
 namespace zarukusu {
 namespace {
@@ -38,32 +42,51 @@ class Equation {
  public:
   Equation(Module1& m, std::int16_t var_slot)
       : m_(m), link_(static_cast<std::int16_t>(var_slot + 1)) {
-    left_ = {m.left_count,       &m.left_value,       &m.left_op,         &m.left_var,
-             m.left_group_count, &m.left_group_first, &m.left_group_last, &m.left_group_func};
-    right_ = {m.right_count,       &m.right_value,       &m.right_op,         &m.right_var,
-              m.right_group_count, &m.right_group_first, &m.right_group_last, &m.right_group_func};
-    left_has_unknown_ = holds_unknown(left_);
-    right_has_unknown_ = holds_unknown(right_);
-    // A side without the unknown is worth the same at every trial.
-    if (!left_has_unknown_) left_constant_ = evaluate(left_, 0);
-    if (!right_has_unknown_) right_constant_ = evaluate(right_, 0);
+    left_.side = {m.left_count,       &m.left_value,       &m.left_op,         &m.left_var,
+                  m.left_group_count, &m.left_group_first, &m.left_group_last, &m.left_group_func};
+    right_.side = {m.right_count,       &m.right_value,      &m.right_op,
+                   &m.right_var,        m.right_group_count, &m.right_group_first,
+                   &m.right_group_last, &m.right_group_func};
+    for (Trials* trials : {&left_, &right_}) {
+      if (holds_unknown(trials->side)) {
+        prepare(*trials);
+      } else {
+        // A side without the unknown is worth the same at every trial.
+        trials->constant = walk(trials->side, 0);
+      }
+    }
   }
 
-  bool has_unknown() const { return left_has_unknown_ || right_has_unknown_; }
+  bool has_unknown() const { return left_.has_unknown || right_.has_unknown; }
   // A side whose record is broken has no value at any trial: that is no equation to search.
   bool broken() const { return broken_; }
 
   // left - right at x; none where either side has no value.
   std::optional<double> difference(float x) {
-    const auto left = left_has_unknown_ ? evaluate(left_, x) : left_constant_;
-    const auto right = right_has_unknown_ ? evaluate(right_, x) : right_constant_;
-    if (!left || !right) return std::nullopt;
-    last_scale_ = std::max(std::fabs(*left), std::fabs(*right));
-    return double{*left} - *right;
+    return difference_of(value_at(left_, x), value_at(right_, x));
+  }
+  // The same, with the sides walked through the record: the walk tells a broken record.
+  std::optional<double> walked_difference(float x) {
+    return difference_of(left_.has_unknown ? walk(left_.side, x) : left_.constant,
+                         right_.has_unknown ? walk(right_.side, x) : right_.constant);
   }
   float last_scale() const { return last_scale_; }
 
  private:
+  static constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+
+  // One side at the trials: its value where the unknown is not in it, or its planned steps and
+  // its terms, into which each trial puts its value of the unknown.
+  struct Trials {
+    Side side{};
+    bool has_unknown = false;
+    float constant = kNoValue;
+    std::optional<detail::Plan> plan;  // none for a side the walk must take
+    detail::PlanCells cells;
+    std::array<std::uint8_t, kMaxTerms> unknown_terms{};
+    int unknown_count = 0;
+  };
+
   bool holds_unknown(const Side& side) const {
     for (int i = 1; i <= side.count && i <= kMaxTerms; ++i) {
       if ((*side.var)[i] == link_) return true;
@@ -71,7 +94,33 @@ class Equation {
     return false;
   }
 
-  std::optional<float> evaluate(const Side& side, float x) {
+  void prepare(Trials& trials) {
+    trials.has_unknown = true;
+    load(trials.side, 0);
+    trials.plan = detail::plan_evaluation(m_);
+    std::copy(m_.term_value.begin() + 1, m_.term_value.end(), trials.cells.begin() + 1);
+    for (int i = 1; i <= trials.side.count && i <= kMaxTerms; ++i) {
+      if ((*trials.side.var)[i] == link_) {
+        trials.unknown_terms[trials.unknown_count++] = static_cast<std::uint8_t>(i);
+      }
+    }
+  }
+
+  std::optional<double> difference_of(float left, float right) {
+    if (!std::isfinite(left) || !std::isfinite(right)) return std::nullopt;
+    last_scale_ = std::max(std::fabs(left), std::fabs(right));
+    return double{left} - right;
+  }
+
+  // The side's value at x; not a finite number where the walk shows a message there.
+  float value_at(Trials& trials, float x) {
+    if (!trials.has_unknown) return trials.constant;
+    if (!trials.plan) return walk(trials.side, x);
+    for (int n = 0; n < trials.unknown_count; ++n) trials.cells[trials.unknown_terms[n]] = x;
+    return detail::run_plan(*trials.plan, trials.cells);
+  }
+
+  void load(const Side& side, float x) {
     m_.term_count = side.count;
     m_.group_count = side.group_count;
     for (int i = 1; i <= side.count && i <= kMaxTerms; ++i) {
@@ -83,22 +132,22 @@ class Equation {
       m_.group_last[k] = (*side.group_last)[k];
       m_.group_func[k] = (*side.group_func)[k];
     }
+  }
+
+  float walk(const Side& side, float x) {
+    load(side, x);
     HeldBack held;
     evaluate_expression(m_, held);
     broken_ = broken_ || held.broken;
-    if (held.shown || m_.calc_failed) return std::nullopt;
+    if (held.shown || m_.calc_failed) return kNoValue;
     return m_.calc_result;
   }
 
   Module1& m_;
   std::int16_t link_;
-  Side left_{};
-  Side right_{};
-  bool left_has_unknown_ = false;
-  bool right_has_unknown_ = false;
+  Trials left_;
+  Trials right_;
   bool broken_ = false;
-  std::optional<float> left_constant_;
-  std::optional<float> right_constant_;
   float last_scale_ = 0;
 };
 
@@ -109,14 +158,17 @@ struct Trial {
 
 // Trial points from the smallest magnitude outwards, on one sign: 1, 2 and 5 of every decade from
 // 1e-7 to 1e30.
-std::vector<float> trial_magnitudes() {
-  std::vector<float> points;
-  for (int decade = -7; decade <= 30; ++decade) {
-    for (const double mantissa : {1.0, 2.0, 5.0}) {
-      const double x = mantissa * std::pow(10.0, decade);
-      if (x <= 1e30) points.push_back(static_cast<float>(x));
+const std::vector<float>& trial_magnitudes() {
+  static const std::vector<float> points = [] {
+    std::vector<float> magnitudes;
+    for (int decade = -7; decade <= 30; ++decade) {
+      for (const double mantissa : {1.0, 2.0, 5.0}) {
+        const double x = mantissa * std::pow(10.0, decade);
+        if (x <= 1e30) magnitudes.push_back(static_cast<float>(x));
+      }
     }
-  }
+    return magnitudes;
+  }();
   return points;
 }
 
@@ -186,96 +238,153 @@ bool nearer_zero(float a, float b) {
   return a > b;
 }
 
+// The trial points of one sign, walked outwards. A change of sign between neighbouring trials, or
+// a trial that lands on a root, is a bracket. Where a side has no value the walk finds the edge
+// of the values first, so that a root between the edge and the next trial is not lost.
+class SignWalk {
+ public:
+  SignWalk(Equation& equation, float sign, std::optional<double> at_zero)
+      : equation_(equation), magnitudes_(trial_magnitudes()), sign_(sign) {
+    if (at_zero) {
+      previous_ = Trial{0, *at_zero};
+    } else {
+      without_value_ = 0.0f;
+    }
+  }
+
+  bool done() const { return next_ == magnitudes_.size(); }
+  // The magnitude of the last trial taken: every bracket still to come lies at least this far out
+  // (its end nearer zero is this trial or beyond it).
+  float reached() const { return reached_; }
+
+  // Takes the next trial point. A step finds at most one bracket, which waits in `found` until it
+  // is taken.
+  void step() {
+    const float magnitude = magnitudes_[next_++];
+    reached_ = magnitude;
+    const float x = sign_ * magnitude;
+    const auto d = equation_.difference(x);
+    if (!d) {
+      if (previous_) consider(*previous_, edge(*previous_, x));
+      previous_.reset();
+      without_value_ = x;
+      return;
+    }
+    const Trial here{x, *d};
+    if (!previous_ && without_value_) previous_ = edge(here, *without_value_);
+    if (previous_) {
+      consider(*previous_, here);
+    } else if (here.difference == 0) {
+      found = Candidate{x, x, 0, 0};
+    }
+    previous_ = here;
+  }
+
+  std::optional<Candidate> found;
+
+ private:
+  void consider(const Trial& a, const Trial& b) {
+    if (b.difference == 0) {
+      found = Candidate{b.x, b.x, 0, 0};
+    } else if (a.difference != 0 && (a.difference < 0) != (b.difference < 0)) {
+      found = Candidate{a.x, b.x, a.difference, b.difference};
+    }
+  }
+
+  Trial edge(Trial valued, float without) {
+    for (int step = 0; step < 48; ++step) {
+      const float middle = static_cast<float>((double{valued.x} + without) / 2);
+      if (middle == valued.x || middle == without) break;
+      if (const auto d = equation_.difference(middle)) {
+        valued = {middle, *d};
+      } else {
+        without = middle;
+      }
+    }
+    return valued;
+  }
+
+  Equation& equation_;
+  const std::vector<float>& magnitudes_;
+  float sign_;
+  std::size_t next_ = 0;
+  float reached_ = 0;
+  std::optional<Trial> previous_;
+  std::optional<float> without_value_;
+};
+
+// The brackets of both signs nearest zero first (the positive one first at equal distance, an
+// exact root at zero before all), each sign walked only as far as that order needs.
+class Brackets {
+ public:
+  Brackets(Equation& equation, std::optional<double> at_zero)
+      : walks_{SignWalk(equation, 1.0f, at_zero), SignWalk(equation, -1.0f, at_zero)} {
+    if (at_zero && *at_zero == 0) at_zero_ = Candidate{0, 0, 0, 0};
+  }
+
+  // The next bracket; none when there is none left, or when every one left lies further out than
+  // `limit`.
+  std::optional<Candidate> next(float limit) {
+    if (at_zero_) return std::exchange(at_zero_, std::nullopt);
+    for (;;) {
+      // The walk whose next bracket comes first, or could: a waiting bracket's distance, or the
+      // distance its walk has reached; the positive walk first at equal distance.
+      SignWalk* first = nullptr;
+      float first_distance = 0;
+      for (SignWalk& walk : walks_) {
+        if (!walk.found && walk.done()) continue;
+        const float distance = walk.found ? inner_distance(*walk.found) : walk.reached();
+        if (!first || distance < first_distance) {
+          first = &walk;
+          first_distance = distance;
+        }
+      }
+      if (!first || first_distance > limit) return std::nullopt;
+      if (first->found) return std::exchange(first->found, std::nullopt);
+      first->step();
+    }
+  }
+
+ private:
+  static float inner_distance(const Candidate& c) {
+    return std::min(std::fabs(c.low), std::fabs(c.high));
+  }
+
+  std::array<SignWalk, 2> walks_;  // positive, negative
+  std::optional<Candidate> at_zero_;
+};
+
 }  // namespace
 
 SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_slot) {
   SearchSolution solution;
   Equation equation(m, var_slot);
-  // Both sides have been evaluated once after this trial.
-  const auto at_zero = equation.difference(0);
+  // Both sides have been walked once after this trial.
+  const auto at_zero = equation.walked_difference(0);
   if (equation.broken()) {
     messages.show(kTitleError, kTextBrokenExpression);
     return solution;
   }
-  std::vector<Candidate> candidates;
-  if (equation.has_unknown()) {
-    static const std::vector<float> magnitudes = trial_magnitudes();
-    if (at_zero && *at_zero == 0) candidates.push_back({0, 0, 0, 0});
-    // Both signs, walking outwards; a change of sign between neighbouring trials, or a trial that
-    // lands on a root, is a candidate. Where a side has no value the walk finds the edge of the
-    // values first, so that a root between the edge and the next trial is not lost.
-    auto consider = [&](const Trial& a, const Trial& b) {
-      if (b.difference == 0) {
-        candidates.push_back({b.x, b.x, 0, 0});
-      } else if (a.difference != 0 && (a.difference < 0) != (b.difference < 0)) {
-        candidates.push_back({a.x, b.x, a.difference, b.difference});
-      }
-    };
-    auto edge = [&](Trial valued, float without) {
-      for (int step = 0; step < 48; ++step) {
-        const float middle = static_cast<float>((double{valued.x} + without) / 2);
-        if (middle == valued.x || middle == without) break;
-        if (const auto d = equation.difference(middle)) {
-          valued = {middle, *d};
-        } else {
-          without = middle;
-        }
-      }
-      return valued;
-    };
-    for (const float sign : {1.0f, -1.0f}) {
-      std::optional<Trial> previous;
-      std::optional<float> without_value;
-      if (at_zero) {
-        previous = Trial{0, *at_zero};
-      } else {
-        without_value = 0.0f;
-      }
-      for (const float magnitude : magnitudes) {
-        const float x = sign * magnitude;
-        const auto d = equation.difference(x);
-        if (!d) {
-          if (previous) consider(*previous, edge(*previous, x));
-          previous.reset();
-          without_value = x;
-          continue;
-        }
-        const Trial here{x, *d};
-        if (!previous && without_value) previous = edge(here, *without_value);
-        if (previous) {
-          consider(*previous, here);
-        } else if (here.difference == 0) {
-          candidates.push_back({x, x, 0, 0});
-        }
-        previous = here;
-      }
-    }
-  }
-  // Brackets nearest zero first.
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) {
-                     const float inner_a = std::fabs(a.low) < std::fabs(a.high) ? a.low : a.high;
-                     const float inner_b = std::fabs(b.low) < std::fabs(b.high) ? b.low : b.high;
-                     return nearer_zero(inner_a, inner_b);
-                   });
 
-  // Refine candidates outwards until the nearest root is certain and a second one has been
-  // seen (or a few brackets turned out to be poles).
+  // Refine brackets outwards until the nearest root is certain and a second one has been seen
+  // (or a few brackets turned out to be poles).
   constexpr int kMostRefinements = 12;
   std::optional<float> best;
-  int refinements = 0;
-  for (const Candidate& candidate : candidates) {
-    const float inner = std::min(std::fabs(candidate.low), std::fabs(candidate.high));
-    if (best && solution.other_roots && inner > std::fabs(*best)) break;
-    if (++refinements > kMostRefinements) break;
-    const auto root = refine(equation, candidate);
-    if (!root) continue;
-    const float value = *root == 0 ? 0.0f : *root;  // no negative zero
-    if (!best) {
-      best = value;
-    } else if (value != *best) {
-      solution.other_roots = true;
-      if (nearer_zero(value, *best)) best = value;
+  if (equation.has_unknown()) {
+    Brackets brackets(equation, at_zero);
+    for (int refinements = 1; refinements <= kMostRefinements; ++refinements) {
+      const float limit = best && solution.other_roots ? std::fabs(*best) : INFINITY;
+      const auto candidate = brackets.next(limit);
+      if (!candidate) break;
+      const auto root = refine(equation, *candidate);
+      if (!root) continue;
+      const float value = *root == 0 ? 0.0f : *root;  // no negative zero
+      if (!best) {
+        best = value;
+      } else if (value != *best) {
+        solution.other_roots = true;
+        if (nearer_zero(value, *best)) best = value;
+      }
     }
   }
   if (!best) {

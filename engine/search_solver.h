@@ -17,7 +17,6 @@ struct SearchSolution {
   bool other_roots = false;  // another root was seen further out
 };
 
-inline constexpr std::string_view kTextNoSolution = "解が見つかりません";
 inline constexpr std::string_view kTextOtherRoots = "他にも解があります";
 
 // Solves left side = right side (the side snapshots) for every term linked to variable slot

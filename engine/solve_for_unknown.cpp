@@ -53,15 +53,12 @@ void Calculation::solve() {
     const double s = m.solve_value;
     switch (m.work_group_func[k]) {
       case kFnSin:
-        if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, std::atan(s / std::sqrt(1 - s * s)) / kDegree)) return;
+        if (s > 1 || s < -1) return refuse(kTextInvalidValue);
+        if (!store(m.solve_value, arc_sine(s) / kDegree)) return;
         break;
       case kFnCos:
-        if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value,
-                   std::atan(-s / std::sqrt(1 - s * s)) / kDegree + 2 * std::atan(1.0) / kDegree)) {
-          return;
-        }
+        if (s > 1 || s < -1) return refuse(kTextInvalidValue);
+        if (!store(m.solve_value, arc_sine(-s) / kDegree + 2 * std::atan(1.0) / kDegree)) return;
         break;
       case kFnTan:
         if (!store(m.solve_value, std::atan(s) / kDegree)) return;
@@ -77,6 +74,8 @@ void Calculation::solve() {
         if (!store(m.solve_value, std::log(s))) return;
         break;
       case kFnSqrt:
+        // A square root is never negative: no real value of the unknown gives it.
+        if (s < 0) return refuse(kTextNoSolution);
         if (!store(m.solve_value, s * s)) return;
         break;
       case kFnAsin:

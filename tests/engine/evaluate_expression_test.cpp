@@ -108,11 +108,26 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"ln_zero_left_out", "ln( 0 )", 0, {kLog}},
         EvalCase{"sqrt_negative_left_out", "sqrt( -1 )", -1, {kRoot}},
         EvalCase{"sqrt_negative_group_still_collapses", "sqrt( 1 - 5 ) * 2", -8, {kRoot}},
-        EvalCase{"asin_end_point", "asin( 1 )", 1, {kInvalid}},
-        EvalCase{"acos_end_point", "acos( -1 )", -1, {kInvalid}},
+        EvalCase{"asin_just_beyond_minus_one", "asin( -1.0000001 )", -1.0000001f, {kInvalid}},
+        EvalCase{"acos_just_beyond_one", "acos( 1.0000001 )", 1.0000001f, {kInvalid}},
         // The inverse cosine's refusal leaves its terms uncollapsed behind the reduced value:
         // 2 + 2 × 3 is what remains.
         EvalCase{"acos_refusal_keeps_terms", "acos( 1 + 1 ) * 3", 8, {kInvalid}}));
+
+// The inverse sine and cosine at their ends are the quarter and half turns in the program's
+// degrees (pi taken as 3.141593, as for asin( 0.5 )); just inside the ends the quotient form
+// still holds.
+INSTANTIATE_TEST_SUITE_P(
+    InverseEnds, Evaluate,
+    ::testing::Values(EvalCase{"asin_of_one", "asin( 1 )", 89.9999924f, {}},
+                      EvalCase{"asin_of_minus_one", "asin( -1 )", -89.9999924f, {}},
+                      EvalCase{"acos_of_one", "acos( 1 )", 0, {}},
+                      EvalCase{"acos_of_minus_one", "acos( -1 )", 179.999985f, {}},
+                      EvalCase{"asin_inside_one", "asin( 0.99999994 )", 89.9802094f, {}},
+                      EvalCase{"asin_inside_minus_one", "asin( -0.99999994 )", -89.9802094f, {}},
+                      EvalCase{"acos_inside_one", "acos( 0.99999994 )", 0.0197823383f, {}},
+                      EvalCase{"acos_inside_minus_one", "acos( -0.99999994 )", 179.980194f, {}},
+                      EvalCase{"asin_of_one_in_a_sum", "asin( 0.5 + 0.5 ) - 1", 88.9999924f, {}}));
 
 // Groups applied in closing order, collapsed and renumbered.
 INSTANTIATE_TEST_SUITE_P(
@@ -187,6 +202,37 @@ TEST(EvaluateExpression, SameBufferTwiceGivesSameResultAndMessagesTwice) {
   EXPECT_EQ(messages.texts, (std::vector<std::string>{kLog, kDiv0, kLog, kDiv0}));
   EXPECT_EQ(m.term_value, buffer.term_value);  // the buffer itself is never changed
   EXPECT_EQ(m.group_last, buffer.group_last);
+}
+
+// Sides alike in their counts but not in an operator, a group's function or a group's bounds,
+// evaluated in turns: each keeps its own value however often the others came before it.
+TEST(EvaluateExpression, SidesOfOtherShapesInTurnKeepTheirValues) {
+  struct Case {
+    const char* side;
+    float value;
+  };
+  const Case cases[] = {{"2 + 3", 5},
+                        {"2 * 3", 6},
+                        {"sin( 30 )", 0.50000006f},
+                        {"cos( 60 )", 0.49999991f},
+                        {"( 1 + 2 ) * 3", 9},
+                        {"( 1 + 2 * 3 )", 7},
+                        {"2 * ( 3 + 4 )", 14},
+                        {"( 2 * 3 + 4 )", 10},
+                        {"2 ^( 3 )^", 8},
+                        {"2 / 4 + 1", 1.5f},
+                        {"2 / 0 + 1", 1}};
+  RecordedMessages messages;
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.side);
+      Module1 m;
+      load_side(m, c.side);
+      evaluate_expression(m, messages);
+      EXPECT_EQ(m.calc_result, c.value);
+    }
+  }
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{kDiv0, kDiv0, kDiv0}));
 }
 
 // A record holding indices out of range is refused before anything reads past an array.

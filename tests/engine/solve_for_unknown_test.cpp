@@ -21,6 +21,7 @@ const std::string kLog(kTextLogNotPositive);
 const std::string kInvalid(kTextInvalidValue);
 const std::string kBadExponent(kTextBadExponentValue);
 const std::string kShape(kTextShapeNotSolvable);
+const std::string kNoSolution(kTextNoSolution);
 
 struct SolveCase {
   const char* name;
@@ -111,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"exponential", "exp( X )", 5, std::nullopt, {}},
         SolveCase{"bracket", "2 * ( X + 1 ) - 3", 7, 4, {}},
         SolveCase{"square_root", "sqrt( X )", 3, 9, {}},
+        // At the ends of the sine and cosine: the quarter and half turns in the program's
+        // degrees, the same values asin( 1 ) and acos( -1 ) give.
+        SolveCase{"sine_of_one", "sin( X )", 1, 89.9999924f, {}},
+        SolveCase{"sine_of_minus_one", "sin( X )", -1, -89.9999924f, {}},
+        SolveCase{"sine_of_one_after_sum", "sin( X ) * 2 + 1", 3, 89.9999924f, {}},
+        SolveCase{"cosine_of_one", "cos( X )", 1, 0, {}},
+        SolveCase{"cosine_of_minus_one", "cos( X )", -1, 179.999985f, {}},
         SolveCase{"inverse_sine", "asin( X )", 30, std::nullopt, {}},
         SolveCase{"inverse_cosine", "acos( X )", 60, std::nullopt, {}},
         SolveCase{"inverse_tangent", "atan( X )", 45, std::nullopt, {}},
@@ -167,7 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"power_of_zero", "2 ^( X )^", 0, kBadExponent},
                       RefusedCase{"sine_above_one", "sin( X )", 2, kInvalid},
                       RefusedCase{"sine_below_minus_one", "sin( X )", -2, kInvalid},
-                      RefusedCase{"cosine_of_one", "cos( X )", 1, kInvalid},
+                      RefusedCase{"sine_just_above_one", "sin( X )", 1.0000001f, kInvalid},
+                      RefusedCase{"cosine_just_below_minus_one", "cos( X )", -1.0000001f, kInvalid},
+                      // No real number has a negative square root.
+                      RefusedCase{"square_root_of_negative", "sqrt( X )", -2, kNoSolution},
+                      RefusedCase{"square_root_negative_after_sum", "sqrt( X ) + 3", 1,
+                                  kNoSolution},
+                      RefusedCase{"square_root_in_group", "2 * sqrt( X - 1 )", -0.5f, kNoSolution},
                       RefusedCase{"exponential_of_negative", "exp( X )", -1, kLog},
                       RefusedCase{"hyperbolic_cosine_below_one", "cosh( X )", 0.5f, kInvalid},
                       RefusedCase{"hyperbolic_tangent_of_one", "tanh( X )", 1, kInvalid},

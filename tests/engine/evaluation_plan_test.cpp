@@ -1,0 +1,175 @@
+// The planned steps against the walk they stand for: wherever the walk shows no message, the
+// plan's value bit for bit; wherever it shows one, no planned value.
+
+#include "engine/evaluation_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "engine/calculation.h"
+#include "engine/engine.h"
+#include "side_builder.h"
+
+namespace zarukusu::detail {
+namespace {
+
+struct Walked {
+  bool shown_or_failed;
+  float value;
+};
+
+Walked walk(Module1 m) {
+  testing::RecordedMessages messages;
+  Calculation calculation(m, messages);
+  calculation.evaluate();
+  calculation.finish_evaluation();
+  return {!messages.texts.empty() || m.calc_failed == kTrue, m.calc_result};
+}
+
+struct Tally {
+  int planned = 0;  // records with a plan
+  int valued = 0;   // of which the plan reached a value
+};
+
+// Compares plan and walk on one record.
+void expect_plan_matches_walk(const Module1& m, const std::string& what, Tally& tally) {
+  const std::optional<Plan> plan = plan_evaluation(m);
+  if (!plan) return;
+  ++tally.planned;
+  const Walked walked = walk(m);
+  PlanCells cells;
+  std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+  const float planned = run_plan(*plan, cells);
+  if (std::isfinite(planned)) {
+    ++tally.valued;
+    EXPECT_FALSE(walked.shown_or_failed) << what;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(planned), std::bit_cast<std::uint32_t>(walked.value))
+        << what << ": planned " << planned << ", walked " << walked.value;
+  } else {
+    EXPECT_TRUE(walked.shown_or_failed) << what;
+  }
+}
+
+// Sides as the keypad writes them: sums and products of numbers, functions, brackets and powers
+// (of powers and of groups), at most 20 terms and 20 groups. The numbers include zeros, values
+// outside the functions' domains and values that overflow, so that steps show messages too.
+class SideWriter {
+ public:
+  explicit SideWriter(unsigned seed) : random_(seed) {}
+
+  std::string side() {
+    for (;;) {
+      terms_ = 0;
+      groups_ = 0;
+      text_.clear();
+      expression(0);
+      if (terms_ <= kMaxTerms && groups_ <= kMaxGroups) return text_;
+    }
+  }
+
+ private:
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  void expression(int depth) {
+    factor(depth);
+    const int more = pick(0, depth > 2 ? 1 : 3);
+    static const char* const kOperators[] = {"+", "-", "*", "/"};
+    for (int n = 0; n < more; ++n) {
+      text_ += std::string(" ") + kOperators[pick(0, 3)] + " ";
+      factor(depth);
+    }
+  }
+
+  void factor(int depth) {
+    static const char* const kFunctions[] = {"sin(",  "cos(",  "tan(",  "log(",  "ln(",
+                                             "exp(",  "(",     "sqrt(", "asin(", "acos(",
+                                             "atan(", "sinh(", "cosh(", "tanh("};
+    static const char* const kNumbers[] = {"0",     "1",    "2",     "3",  "0.5",   "-1",
+                                           "-2.5",  "10",   "30",    "90", "180",   "1e10",
+                                           "1e-10", "1e30", "-1e30", "7",  "0.001", "45"};
+    if (depth < 4 && pick(0, 3) == 0) {
+      ++groups_;
+      text_ += std::string(kFunctions[pick(0, 13)]) + " ";
+      expression(depth + 1);
+      text_ += " )";
+    } else {
+      ++terms_;
+      text_ += kNumbers[pick(0, 17)];
+    }
+    // A power, a power of a power: the base is the factor so far.
+    while (depth < 4 && pick(0, 4) == 0) {
+      text_ += " ^( ";
+      expression(depth + 1);
+      text_ += " )^ ";
+      ++terms_;  // the placeholder
+    }
+  }
+
+  std::mt19937 random_;
+  int terms_ = 0;
+  int groups_ = 0;
+  std::string text_;
+};
+
+TEST(EvaluationPlan, KeypadSidesGiveTheWalksValueOrNone) {
+  SideWriter writer(11);
+  std::mt19937 random(5);
+  Tally tally;
+  constexpr int kSides = 20000;
+  for (int n = 0; n < kSides; ++n) {
+    const std::string side = writer.side();
+    Module1 m;
+    testing::load_side(m, side);
+    // What calc_result held before must not reach the value.
+    m.calc_result = std::uniform_real_distribution<float>(-100, 100)(random);
+    expect_plan_matches_walk(m, side, tally);
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(tally.planned, kSides);  // every side the keypad writes has a plan
+  EXPECT_GT(tally.valued, kSides / 2);
+}
+
+// Any counts, codes, bounds and values: where there is a plan it is the walk's.
+TEST(EvaluationPlan, ArbitraryRecordsGiveTheWalksValueOrNone) {
+  std::mt19937 random(3);
+  const float specials[] = {0,
+                            1,
+                            -1,
+                            0.5f,
+                            2,
+                            1e38f,
+                            -1e38f,
+                            1e-38f,
+                            std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Tally tally;
+  for (int round = 0; round < 20000; ++round) {
+    Module1 m;
+    m.term_count = static_cast<std::uint8_t>(pick(0, 20));
+    m.group_count = static_cast<std::int16_t>(pick(0, 3) == 0 ? pick(-2, 22) : pick(0, 4));
+    for (int i = 1; i < kCells; ++i) {
+      m.term_value[i] = pick(0, 3) == 0 ? specials[pick(0, 9)] : static_cast<float>(pick(-9, 9));
+      m.term_op[i] = static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-3, 12) : pick(0, 6));
+      m.group_func[i] = static_cast<std::int16_t>(pick(0, 16));
+      m.group_first[i] = static_cast<std::int16_t>(pick(-1, 21));
+      m.group_last[i] = static_cast<std::int16_t>(pick(-1, 21));
+    }
+    m.calc_result = specials[pick(0, 9)];
+    expect_plan_matches_walk(m, "round " + std::to_string(round), tally);
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(tally.valued, 1000);  // the comparison saw plenty of values
+}
+
+}  // namespace
+}  // namespace zarukusu::detail
