@@ -29,10 +29,10 @@ FunctionResult apply_function(int code, double x) {
       return {std::sqrt(x), {}};
     case kFnAsin:
       if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
-      return {arc_sine(x) / k, {}};
+      return {arc_sine_degrees(x), {}};
     case kFnAcos:
       if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
-      return {arc_sine(-x) / k + 2 * std::atan(1.0) / k, {}};
+      return {arc_cosine_degrees(x), {}};
     case kFnAtan:
       return {std::atan(x) / k, {}};
     case kFnSinh:

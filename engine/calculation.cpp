@@ -67,11 +67,16 @@ void Calculation::finish_solve() {
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
 
-double arc_sine(double x) {
-  const double quarter_turn = 2 * std::atan(1.0);
-  if (x == 1) return quarter_turn;
-  if (x == -1) return -quarter_turn;
-  return std::atan(x / std::sqrt(1 - x * x));
+double arc_sine_degrees(double x) {
+  if (x == 1) return 90;
+  if (x == -1) return -90;
+  return std::atan(x / std::sqrt(1 - x * x)) / kDegree;
+}
+
+double arc_cosine_degrees(double x) {
+  if (x == 1) return 0;
+  if (x == -1) return 180;
+  return arc_sine_degrees(-x) + 2 * std::atan(1.0) / kDegree;
 }
 
 void copy_buffer_to_work(Module1& m) {

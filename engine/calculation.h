@@ -19,9 +19,12 @@ namespace zarukusu::detail {
 // The degree factor: pi taken as 3.141593, so that sin(30) stores 0.50000006.
 inline constexpr double kDegree = 3.141593 / 180.0;
 
-// The angle in radians whose sine is x (|x| <= 1), as atan(x / sqrt(1 - x²)); at ±1, where the
-// quotient has no value, its limit: the quarter turn, taken as 2·atan(1) as everywhere else.
-double arc_sine(double x);
+// The angles in degrees whose sine and cosine are x (|x| <= 1), as atan(x / sqrt(1 - x²)) and
+// 90° less that of -x, with the program's degree factor. At ±1, where the quotient has no value,
+// the right angles themselves: 90, -90, 0 and 180, as a person expects, not what the factor's
+// pi would make of them (89.99999).
+double arc_sine_degrees(double x);
+double arc_cosine_degrees(double x);
 
 // Rounds to the nearest float as the hardware does, without the undefined behaviour of a cast
 // from a double beyond the float range: an infinity from half an ulp above the largest float.

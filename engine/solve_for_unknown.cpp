@@ -54,11 +54,11 @@ void Calculation::solve() {
     switch (m.work_group_func[k]) {
       case kFnSin:
         if (s > 1 || s < -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, arc_sine(s) / kDegree)) return;
+        if (!store(m.solve_value, arc_sine_degrees(s))) return;
         break;
       case kFnCos:
         if (s > 1 || s < -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, arc_sine(-s) / kDegree + 2 * std::atan(1.0) / kDegree)) return;
+        if (!store(m.solve_value, arc_cosine_degrees(s))) return;
         break;
       case kFnTan:
         if (!store(m.solve_value, std::atan(s) / kDegree)) return;

@@ -114,20 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 2 + 2 × 3 is what remains.
         EvalCase{"acos_refusal_keeps_terms", "acos( 1 + 1 ) * 3", 8, {kInvalid}}));
 
-// The inverse sine and cosine at their ends are the quarter and half turns in the program's
-// degrees (pi taken as 3.141593, as for asin( 0.5 )); just inside the ends the quotient form
-// still holds.
+// The inverse sine and cosine at their ends are the right angles themselves (90, not the
+// 89.99999 that pi taken as 3.141593 makes of the quarter turn); just inside the ends the
+// quotient form with that pi still holds, bit for bit.
 INSTANTIATE_TEST_SUITE_P(
     InverseEnds, Evaluate,
-    ::testing::Values(EvalCase{"asin_of_one", "asin( 1 )", 89.9999924f, {}},
-                      EvalCase{"asin_of_minus_one", "asin( -1 )", -89.9999924f, {}},
+    ::testing::Values(EvalCase{"asin_of_one", "asin( 1 )", 90, {}},
+                      EvalCase{"asin_of_minus_one", "asin( -1 )", -90, {}},
                       EvalCase{"acos_of_one", "acos( 1 )", 0, {}},
-                      EvalCase{"acos_of_minus_one", "acos( -1 )", 179.999985f, {}},
+                      EvalCase{"acos_of_minus_one", "acos( -1 )", 180, {}},
                       EvalCase{"asin_inside_one", "asin( 0.99999994 )", 89.9802094f, {}},
                       EvalCase{"asin_inside_minus_one", "asin( -0.99999994 )", -89.9802094f, {}},
                       EvalCase{"acos_inside_one", "acos( 0.99999994 )", 0.0197823383f, {}},
                       EvalCase{"acos_inside_minus_one", "acos( -0.99999994 )", 179.980194f, {}},
-                      EvalCase{"asin_of_one_in_a_sum", "asin( 0.5 + 0.5 ) - 1", 88.9999924f, {}}));
+                      EvalCase{"asin_of_one_in_a_sum", "asin( 0.5 + 0.5 ) - 1", 89, {}}));
 
 // Groups applied in closing order, collapsed and renumbered.
 INSTANTIATE_TEST_SUITE_P(

@@ -112,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"exponential", "exp( X )", 5, std::nullopt, {}},
         SolveCase{"bracket", "2 * ( X + 1 ) - 3", 7, 4, {}},
         SolveCase{"square_root", "sqrt( X )", 3, 9, {}},
-        // At the ends of the sine and cosine: the quarter and half turns in the program's
-        // degrees, the same values asin( 1 ) and acos( -1 ) give.
-        SolveCase{"sine_of_one", "sin( X )", 1, 89.9999924f, {}},
-        SolveCase{"sine_of_minus_one", "sin( X )", -1, -89.9999924f, {}},
-        SolveCase{"sine_of_one_after_sum", "sin( X ) * 2 + 1", 3, 89.9999924f, {}},
+        // At the ends of the sine and cosine: the right angles, the same values asin( 1 ) and
+        // acos( -1 ) give.
+        SolveCase{"sine_of_one", "sin( X )", 1, 90, {}},
+        SolveCase{"sine_of_minus_one", "sin( X )", -1, -90, {}},
+        SolveCase{"sine_of_one_after_sum", "sin( X ) * 2 + 1", 3, 90, {}},
         SolveCase{"cosine_of_one", "cos( X )", 1, 0, {}},
-        SolveCase{"cosine_of_minus_one", "cos( X )", -1, 179.999985f, {}},
+        SolveCase{"cosine_of_minus_one", "cos( X )", -1, 180, {}},
         SolveCase{"inverse_sine", "asin( X )", 30, std::nullopt, {}},
         SolveCase{"inverse_cosine", "acos( X )", 60, std::nullopt, {}},
         SolveCase{"inverse_tangent", "atan( X )", 45, std::nullopt, {}},
