@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 

@@ -79,12 +79,18 @@ void OpenPanel::show_titles() {
                                        .arg(index_name(), QString::fromUtf8(error.what())));
     return;
   }
+  list_entries(entries);
+  frame_.raise();
+  frame_.show();
+}
+
+void OpenPanel::list_entries(const std::vector<storage::TitleEntry>& entries) {
+  list_.clear();
+  title_file_names_.clear();
   for (const storage::TitleEntry& entry : entries) {
     list_.addItem(entry.title);
     title_file_names_.push_back(entry.file);
   }
-  frame_.raise();
-  frame_.show();
 }
 
 int OpenPanel::selected_entry() const {
@@ -137,12 +143,7 @@ void OpenPanel::Command12_Click() {
     return;
   }
 
-  list_.clear();
-  title_file_names_.clear();
-  for (const storage::TitleEntry& entry : remaining) {
-    list_.addItem(entry.title);
-    title_file_names_.push_back(entry.file);
-  }
+  list_entries(remaining);
   // No entry stays chosen; "Open" and "削除" keep their state and refuse an empty choice.
   list_.setCurrentItem(nullptr);
   list_.clearSelection();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "storage/title_index.h"
+
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -38,6 +40,8 @@ class OpenPanel : public QObject {
 
  private:
   int selected_entry() const;  // -1 when no entry is chosen
+  // Lists these entries in place of those shown.
+  void list_entries(const std::vector<storage::TitleEntry>& entries);
 
   Program& program_;
   Form1& form1_;

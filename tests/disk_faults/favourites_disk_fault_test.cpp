@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <memory>
 
 #include "disk_faults/small_disk.h"
 #include "windows/variables/favourites_file.h"
@@ -12,21 +11,8 @@
 namespace zarukusu::testing {
 namespace {
 
-enum class Fault { Full, ReadOnly };
-
-class DiskFaultFavouritesTest : public VariablesTest, public ::testing::WithParamInterface<Fault> {
- protected:
-  void SetUp() override {
-    VariablesTest::SetUp();
-    if (!SmallDisk::permitted()) GTEST_SKIP() << "run by disk_faults in a private mount namespace";
-    disk_ = std::make_unique<SmallDisk>(dir.filePath(QStringLiteral("disk")));
-  }
-  void TearDown() override {
-    VariablesTest::TearDown();
-    disk_.reset();
-  }
-  std::unique_ptr<SmallDisk> disk_;
-};
+class DiskFaultFavouritesTest : public OnSmallDisk<VariablesTest>,
+                                public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(DiskFaultFavouritesTest, AddingAFavouriteKeepsTheFile) {
   write_file("\"g\",\"重力加速度\",9.80665\r\n");
@@ -34,11 +20,7 @@ TEST_P(DiskFaultFavouritesTest, AddingAFavouriteKeepsTheFile) {
   click_key(0, Qt::RightButton);
   Form3* window = form3();
   ASSERT_NE(window, nullptr);
-  if (GetParam() == Fault::Full) {
-    disk_->fill();
-  } else {
-    disk_->make_read_only();
-  }
+  break_disk(disk(), GetParam());
 
   window->control<QAction>("set").trigger();
   type(box(*window, "Text4"), "c");
@@ -54,10 +36,7 @@ TEST_P(DiskFaultFavouritesTest, AddingAFavouriteKeepsTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, DiskFaultFavouritesTest,
-                         ::testing::Values(Fault::Full, Fault::ReadOnly),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                           return info.param == Fault::Full ? "Full" : "ReadOnly";
-                         });
+                         ::testing::Values(Fault::Full, Fault::ReadOnly), fault_name);
 
 }  // namespace
 }  // namespace zarukusu::testing

@@ -2,7 +2,6 @@
 // nothing of having finished, and an earlier table keeps its bytes.
 
 #include <QFile>
-#include <memory>
 
 #include "disk_faults/small_disk.h"
 #include "pp/pp_test.h"
@@ -10,32 +9,14 @@
 namespace zarukusu::testing {
 namespace {
 
-enum class Fault { Full, ReadOnly };
-
-class DiskFaultPpTest : public PpTest, public ::testing::WithParamInterface<Fault> {
+class DiskFaultPpTest : public OnSmallDisk<PpTest>, public ::testing::WithParamInterface<Fault> {
  protected:
-  void SetUp() override {
-    PpTest::SetUp();
-    if (!SmallDisk::permitted()) GTEST_SKIP() << "run by disk_faults in a private mount namespace";
-    disk_ = std::make_unique<SmallDisk>(dir.filePath(QStringLiteral("disk")));
-  }
-  void TearDown() override {
-    PpTest::TearDown();
-    disk_.reset();
-  }
-  void break_disk() {
-    if (GetParam() == Fault::Full) {
-      disk_->fill();
-    } else {
-      disk_->make_read_only();
-    }
-  }
+  void break_disk() { testing::break_disk(disk(), GetParam()); }
   static void put(const char* name, const QByteArray& bytes) {
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
-  std::unique_ptr<SmallDisk> disk_;
   const std::vector<ShownMessage> failure_ = {{"エラー", "PPファイル「table.pp」に書き込めません"}};
 };
 
@@ -71,9 +52,7 @@ TEST_P(DiskFaultPpTest, OnePointAppendIsCutBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, DiskFaultPpTest, ::testing::Values(Fault::Full, Fault::ReadOnly),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                           return info.param == Fault::Full ? "Full" : "ReadOnly";
-                         });
+                         fault_name);
 
 }  // namespace
 }  // namespace zarukusu::testing

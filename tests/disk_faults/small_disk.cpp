@@ -84,6 +84,18 @@ void SmallDisk::make_read_only() {
   }
 }
 
+void break_disk(SmallDisk& disk, Fault fault) {
+  if (fault == Fault::Full) {
+    disk.fill();
+  } else {
+    disk.make_read_only();
+  }
+}
+
+std::string fault_name(const ::testing::TestParamInfo<Fault>& info) {
+  return info.param == Fault::Full ? "Full" : "ReadOnly";
+}
+
 QByteArray bytes_of(const QString& name) {
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return {};

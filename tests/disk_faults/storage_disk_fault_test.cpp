@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QString>
-#include <memory>
 
 #include "disk_faults/small_disk.h"
 #include "storage/storage_samples.h"
@@ -17,26 +16,10 @@
 namespace zarukusu::testing {
 namespace {
 
-enum class Fault { Full, ReadOnly };
-
-class DiskFaultStorageTest : public StorageWindowTest, public ::testing::WithParamInterface<Fault> {
+class DiskFaultStorageTest : public OnSmallDisk<StorageWindowTest>,
+                             public ::testing::WithParamInterface<Fault> {
  protected:
-  void SetUp() override {
-    StorageWindowTest::SetUp();
-    if (!SmallDisk::permitted()) GTEST_SKIP() << "run by disk_faults in a private mount namespace";
-    disk_ = std::make_unique<SmallDisk>(dir.filePath(QStringLiteral("disk")));
-  }
-  void TearDown() override {
-    StorageWindowTest::TearDown();
-    disk_.reset();
-  }
-  void break_disk(int free_pages = 0) {
-    if (GetParam() == Fault::Full) {
-      disk_->fill(free_pages);
-    } else {
-      disk_->make_read_only();
-    }
-  }
+  void break_disk() { testing::break_disk(disk(), GetParam()); }
   // The one message shown, which must start with `start`.
   void expect_one_message(const QString& start) {
     ASSERT_EQ(messages.size(), 1u);
@@ -44,8 +27,6 @@ class DiskFaultStorageTest : public StorageWindowTest, public ::testing::WithPar
     EXPECT_TRUE(messages[0].text.startsWith(start)) << messages[0].text.toStdString();
   }
   static QString index() { return QString::fromUtf8(storage::kTitleIndexName); }
-
-  std::unique_ptr<SmallDisk> disk_;
 };
 
 TEST_P(DiskFaultStorageTest, SavingANewEquationWritesNothing) {
@@ -97,26 +78,11 @@ TEST_P(DiskFaultStorageTest, DeletingATitleKeepsTheIndexAndTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, DiskFaultStorageTest,
-                         ::testing::Values(Fault::Full, Fault::ReadOnly),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                           return info.param == Fault::Full ? "Full" : "ReadOnly";
-                         });
+                         ::testing::Values(Fault::Full, Fault::ReadOnly), fault_name);
 
 // The equation fits, the title does not: the index is cut back to its earlier bytes, so that no
 // half entry stays, and it lists no file that was not written whole.
-class DiskFaultTitleAppendTest : public StorageWindowTest {
- protected:
-  void SetUp() override {
-    StorageWindowTest::SetUp();
-    if (!SmallDisk::permitted()) GTEST_SKIP() << "run by disk_faults in a private mount namespace";
-    disk_ = std::make_unique<SmallDisk>(dir.filePath(QStringLiteral("disk")));
-  }
-  void TearDown() override {
-    StorageWindowTest::TearDown();
-    disk_.reset();
-  }
-  std::unique_ptr<SmallDisk> disk_;
-};
+using DiskFaultTitleAppendTest = OnSmallDisk<StorageWindowTest>;
 
 TEST_F(DiskFaultTitleAppendTest, ShortAppendLeavesNoHalfEntry) {
   constexpr int kPage = 4096;
@@ -131,7 +97,7 @@ TEST_F(DiskFaultTitleAppendTest, ShortAppendLeavesNoHalfEntry) {
   ASSERT_TRUE(QFile::remove("probe"));
   show_equation(program(), full_sample());
   form1();
-  disk_->fill(1 + static_cast<int>(equation_pages));
+  disk().fill(1 + static_cast<int>(equation_pages));
 
   save_as(program(), "new", "new1");
   ASSERT_EQ(messages.size(), 1u);
