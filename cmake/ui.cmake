@@ -1,4 +1,4 @@
-# The windows, the platform layer under them, and the program.
+# The windows and their panels, the platform layer under them, and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC ON)
 # The windows' icon pictures are compiled in from icons/icons.qrc.
@@ -6,14 +6,12 @@ set(CMAKE_AUTORCC ON)
 
 file(GLOB_RECURSE ZARUKUSU_UI_SOURCES CONFIGURE_DEPENDS
   platform/*.cpp platform/*.h
-  windows/*.cpp windows/*.h
-  storage/*.cpp storage/*.h
-  pp/*.cpp pp/*.h)
+  windows/*.cpp windows/*.h)
 
 if(ZARUKUSU_UI_SOURCES)
   add_library(zarukusu_ui STATIC ${ZARUKUSU_UI_SOURCES} icons/icons.qrc)
   target_include_directories(zarukusu_ui PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(zarukusu_ui PUBLIC zarukusu_engine Qt6::Widgets)
+  target_link_libraries(zarukusu_ui PUBLIC zarukusu_files Qt6::Widgets)
   target_compile_definitions(zarukusu_ui PUBLIC ZARUKUSU_VERSION="${PROJECT_VERSION}")
 endif()
 

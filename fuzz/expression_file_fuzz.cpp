@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "engine/module1.h"
+#include "files/expression_file.h"
+#include "files/expression_limits.h"
+#include "files/expression_record.h"
+#include "files/record_file.h"
 #include "fuzz/input_file.h"
-#include "platform/record_file.h"
-#include "storage/expression_file.h"
-#include "storage/expression_limits.h"
-#include "storage/expression_record.h"
 
 namespace {
 
 using namespace zarukusu::storage;
 using zarukusu::Module1;
-using zarukusu::platform::RecordError;
+using zarukusu::files::RecordError;
 
 // Floats compared as stored: a NaN equals a NaN of the same bits.
 bool same_float(float a, float b) {
@@ -31,20 +31,20 @@ bool same_float(float a, float b) {
 bool same_expression(const Expression& a, const Expression& b) {
   if (a.terms.size() != b.terms.size() || a.groups != b.groups) return false;
   for (std::size_t i = 0; i < a.terms.size(); ++i) {
-    const TermRecord& x = a.terms[i];
-    const TermRecord& y = b.terms[i];
+    const files::TermRecord& x = a.terms[i];
+    const files::TermRecord& y = b.terms[i];
     if (!same_float(x.value, y.value) || x.op != y.op || x.var != y.var) return false;
   }
   return true;
 }
 
 // The variables' names are the windows' to fill and are not compared here.
-bool same_variable(const VariableBlock& a, const VariableBlock& b) {
+bool same_variable(const files::VariableBlock& a, const files::VariableBlock& b) {
   return same_float(a.value, b.value) && a.detail == b.detail &&
          same_expression(a.expression, b.expression) && a.is_expr == b.is_expr;
 }
 
-bool same_file(const ExpressionFile& a, const ExpressionFile& b) {
+bool same_file(const files::ExpressionFile& a, const files::ExpressionFile& b) {
   if (a.right_labels != b.right_labels || a.fractions != b.fractions ||
       !same_expression(a.right, b.right) || a.left_labels != b.left_labels ||
       !same_expression(a.left, b.left) || a.left_fixed != b.left_fixed ||
@@ -60,10 +60,10 @@ bool same_file(const ExpressionFile& a, const ExpressionFile& b) {
 }
 
 // Into the record as the open command takes it, and out again as the save command does.
-void check_through_record(const ExpressionFile& file) {
+void check_through_record(const files::ExpressionFile& file) {
   auto record = std::make_unique<Module1>();
-  apply_record(file, *record);
-  const ExpressionFile captured = capture_record(*record);
+  files::apply_record(file, *record);
+  const files::ExpressionFile captured = files::capture_record(*record);
   if (!same_expression(captured.right, file.right) || !same_expression(captured.left, file.left) ||
       captured.variables.size() != file.variables.size()) {
     std::abort();
@@ -77,19 +77,19 @@ void check_through_record(const ExpressionFile& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& files = zarukusu::fuzz::InputFiles::instance();
-  ExpressionFile file;
+  files::ExpressionFile file;
   try {
-    file = read_expression_file(files.write("equation", data, size));
-  } catch (const RecordError&) {
+    file = files::read_expression_file(files.write("equation", data, size));
+  } catch (const files::RecordError&) {
     return 0;  // refused whole, as it must be when anything is wrong
   }
   try {
-    if (expression_file_fault(file)) std::abort();
+    if (files::expression_file_fault(file)) std::abort();
     check_through_record(file);
     const QString copy = files.path("copy");
-    write_expression_file(copy, file);
-    if (!same_file(read_expression_file(copy), file)) std::abort();
-  } catch (const RecordError&) {
+    files::write_expression_file(copy, file);
+    if (!same_file(files::read_expression_file(copy), file)) std::abort();
+  } catch (const files::RecordError&) {
     std::abort();  // a file that was read could not be applied or written back
   }
   return 0;

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "files/favourites_file.h"
+#include "files/record_file.h"
 #include "fuzz/input_file.h"
-#include "platform/record_file.h"
-#include "windows/variables/favourites_file.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool same_float(float a, float b) {
   return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
-bool same_list(const std::vector<Favourite>& a, const std::vector<Favourite>& b) {
+bool same_list(const std::vector<files::Favourite>& a, const std::vector<files::Favourite>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].name != b[i].name || a[i].detail != b[i].detail || !same_float(a[i].value, b[i].value))
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zarukusu::write_favourites(copy, read.favourites);
     const zarukusu::FavouritesRead again = zarukusu::read_favourites(copy);
     if (!again.problem.isEmpty() || !same_list(again.favourites, read.favourites)) std::abort();
-  } catch (const zarukusu::platform::RecordError&) {
+  } catch (const zarukusu::files::RecordError&) {
     std::abort();  // a favourite that was read could not be written back
   }
   return 0;

@@ -6,29 +6,29 @@
 #include <cstdlib>
 #include <vector>
 
+#include "files/record_file.h"
+#include "files/title_index.h"
 #include "fuzz/input_file.h"
-#include "platform/record_file.h"
-#include "storage/title_index.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zarukusu::storage;
   const auto& files = zarukusu::fuzz::InputFiles::instance();
-  std::vector<TitleEntry> entries;
+  std::vector<files::TitleEntry> entries;
   try {
-    entries = read_title_index(files.write(kTitleIndexName, data, size));
-  } catch (const zarukusu::platform::RecordError&) {
+    entries = files::read_title_index(files.write(files::kTitleIndexName, data, size));
+  } catch (const zarukusu::files::RecordError&) {
     return 0;  // malformed: refused whole
   }
   try {
     const QString copy = files.path("copy");
     if (entries.empty()) {
-      write_title_index(copy, entries);
+      files::write_title_index(copy, entries);
     } else {
-      write_title_index(copy, {entries.begin(), entries.end() - 1});
-      append_title(copy, entries.back());
+      files::write_title_index(copy, {entries.begin(), entries.end() - 1});
+      files::append_title(copy, entries.back());
     }
-    if (read_title_index(copy) != entries) std::abort();
-  } catch (const zarukusu::platform::RecordError&) {
+    if (files::read_title_index(copy) != entries) std::abort();
+  } catch (const zarukusu::files::RecordError&) {
     std::abort();  // an entry that was read could not be written back
   }
   return 0;

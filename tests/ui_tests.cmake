@@ -3,11 +3,10 @@
 file(GLOB_RECURSE ZARUKUSU_UI_TESTS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/storage/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/pp/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/disk_faults/*.cpp)
 add_executable(ui_tests ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_test_main.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_fixture.cpp ${ZARUKUSU_UI_TESTS})
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_fixture.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/files/storage_samples.cpp ${ZARUKUSU_UI_TESTS})
 target_include_directories(ui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Test)
 target_link_libraries(ui_tests PRIVATE zarukusu_ui Qt6::Test GTest::gtest)

@@ -8,7 +8,6 @@
 #include "engine/module1.h"
 #include "platform/control_table.h"
 #include "windows/assembly/form2.h"
-#include "windows/calculation/find_control.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
@@ -26,38 +25,41 @@ constexpr int kClearedLeft = 200;
 }  // namespace
 
 void Program::set_left_fixed_mode() {
-  Form1& calculation = form1();
-  Form2& assembly = form2();
-  auto& left_cell = calculation.element<QLabel>("L_keisu", 0);
-  auto& unknown_button = calculation.control<QPushButton>(QStringLiteral("Command1"));
-  auto& assembly_left = find_control<QPushButton>(assembly, QStringLiteral("Command3"));
-  auto& assembly_item = find_control<QAction>(assembly, QStringLiteral("default"));
-  auto& calculation_item = calculation.control<QAction>(QStringLiteral("default"));
-
   if (record_.left_fixed == kTrue) {
-    if (left_cell.text() == kPlaceholder) {
-      platform::move_twips(&left_cell, kClearedLeft, kCellTop);
-      left_cell.setText(QString());
-    }
-    unknown_button.setText(QStringLiteral("変数選択"));
-    assembly_left.setEnabled(true);
-    assembly_item.setChecked(false);
-    calculation_item.setChecked(false);
     record_.left_fixed = kFalse;
   } else if (record_.left_fixed == kFalse) {
+    record_.left_fixed = kTrue;
+  } else {
+    return;  // neither: a broken record, which no window shows as a mode
+  }
+  form1().show_mode();
+  form2().show_mode();
+}
+
+bool Program::left_fixed() const {
+  return record_.left_fixed == kTrue;
+}
+
+void Form1::show_mode() {
+  auto& left_cell = element<QLabel>("L_keisu", 0);
+  auto& unknown_button = control<QPushButton>(QStringLiteral("Command1"));
+  if (program_.left_fixed()) {
     // A committed left side stays on display; only an empty cell takes the placeholder.
     if (left_cell.text().isEmpty()) {
       platform::move_twips(&left_cell, kPlaceholderLeft, kCellTop);
       left_cell.setText(kPlaceholder);
       left_cell.raise();
     }
-    calculation.control<QPushButton>(QStringLiteral("Command2")).setEnabled(false);
+    control<QPushButton>(QStringLiteral("Command2")).setEnabled(false);
     unknown_button.setText(QStringLiteral("右辺"));
-    assembly_left.setEnabled(false);
-    assembly_item.setChecked(true);
-    calculation_item.setChecked(true);
-    record_.left_fixed = kTrue;
+  } else {
+    if (left_cell.text() == kPlaceholder) {
+      platform::move_twips(&left_cell, kClearedLeft, kCellTop);
+      left_cell.setText(QString());
+    }
+    unknown_button.setText(QStringLiteral("変数選択"));
   }
+  control<QAction>(QStringLiteral("default")).setChecked(program_.left_fixed());
 }
 
 }  // namespace zarukusu

@@ -33,6 +33,8 @@ class Program {
 
   // Toggles the left-side-fixed mode and brings both windows into line.
   void set_left_fixed_mode();
+  // The record is in the left-side-fixed mode.
+  bool left_fixed() const;
 
   // The variable settings and substitution windows, loaded at each opening.
   VariableWindows& variable_windows() { return variable_windows_; }

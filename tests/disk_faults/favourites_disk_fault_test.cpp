@@ -5,7 +5,7 @@
 #include <QComboBox>
 
 #include "disk_faults/small_disk.h"
-#include "windows/variables/favourites_file.h"
+#include "files/favourites_file.h"
 #include "windows/variables/variables_test.h"
 
 namespace zarukusu::testing {

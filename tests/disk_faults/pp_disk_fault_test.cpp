@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "disk_faults/small_disk.h"
-#include "pp/pp_test.h"
+#include "windows/pp/pp_test.h"
 
 namespace zarukusu::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/record_file.h"
-#include "storage/expression_file.h"
-#include "storage/title_index.h"
+#include "files/expression_file.h"
+#include "files/record_file.h"
+#include "files/title_index.h"
 
 namespace zarukusu::testing {
 
@@ -104,16 +104,16 @@ QByteArray bytes_of(const QString& name) {
 
 QString titles_that_do_not_open() {
   QString problems;
-  std::vector<storage::TitleEntry> entries;
+  std::vector<files::TitleEntry> entries;
   try {
-    entries = storage::read_title_index(QString::fromUtf8(storage::kTitleIndexName));
-  } catch (const platform::RecordError& error) {
+    entries = files::read_title_index(QString::fromUtf8(files::kTitleIndexName));
+  } catch (const files::RecordError& error) {
     return QString::fromUtf8(error.what());
   }
-  for (const storage::TitleEntry& entry : entries) {
+  for (const files::TitleEntry& entry : entries) {
     try {
-      storage::read_expression_file(entry.file);
-    } catch (const platform::RecordError& error) {
+      files::read_expression_file(entry.file);
+    } catch (const files::RecordError& error) {
       problems += entry.title + QStringLiteral(": ") + QString::fromUtf8(error.what()) + '\n';
     }
   }

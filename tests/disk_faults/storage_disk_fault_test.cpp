@@ -8,10 +8,10 @@
 #include <QString>
 
 #include "disk_faults/small_disk.h"
-#include "storage/storage_samples.h"
-#include "storage/storage_windows.h"
-#include "storage/title_index.h"
+#include "files/storage_samples.h"
+#include "files/title_index.h"
 #include "windows/calculation/form1.h"
+#include "windows/storage/storage_windows.h"
 
 namespace zarukusu::testing {
 namespace {
@@ -26,7 +26,7 @@ class DiskFaultStorageTest : public OnSmallDisk<StorageWindowTest>,
     EXPECT_EQ(messages[0].title, "エラー");
     EXPECT_TRUE(messages[0].text.startsWith(start)) << messages[0].text.toStdString();
   }
-  static QString index() { return QString::fromUtf8(storage::kTitleIndexName); }
+  static QString index() { return QString::fromUtf8(files::kTitleIndexName); }
 };
 
 TEST_P(DiskFaultStorageTest, SavingANewEquationWritesNothing) {
@@ -89,10 +89,10 @@ TEST_F(DiskFaultTitleAppendTest, ShortAppendLeavesNoHalfEntry) {
   // One entry that leaves ten bytes free in the index's page: the next title goes in part.
   const QString long_title(kPage - 10 - QStringLiteral("\"\",\"f0\"\r\n").size(), QChar('t'));
   put_saved(long_title, "f0", full_sample());
-  const QByteArray titles = bytes_of(QString::fromUtf8(storage::kTitleIndexName));
+  const QByteArray titles = bytes_of(QString::fromUtf8(files::kTitleIndexName));
   ASSERT_EQ(titles.size(), kPage - 10);
   // Room for the index's lock and the new equation, and no more.
-  storage::write_expression_file("probe", full_sample());
+  files::write_expression_file("probe", full_sample());
   const qint64 equation_pages = (QFileInfo("probe").size() + kPage - 1) / kPage;
   ASSERT_TRUE(QFile::remove("probe"));
   show_equation(program(), full_sample());
@@ -104,7 +104,7 @@ TEST_F(DiskFaultTitleAppendTest, ShortAppendLeavesNoHalfEntry) {
   EXPECT_TRUE(messages[0].text.startsWith(
       "式はファイル「new1」に保存しましたが、式の一覧「FTitles」に書き込めません："))
       << messages[0].text.toStdString();
-  EXPECT_EQ(bytes_of(QString::fromUtf8(storage::kTitleIndexName)), titles);
+  EXPECT_EQ(bytes_of(QString::fromUtf8(files::kTitleIndexName)), titles);
   EXPECT_EQ(titles_that_do_not_open(), "");
 }
 

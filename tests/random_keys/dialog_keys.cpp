@@ -6,7 +6,7 @@
 
 #include "random_keys/person.h"
 #include "random_keys/random_key.h"
-#include "storage/form5.h"
+#include "windows/storage/form5.h"
 #include "windows/variables/form3.h"
 #include "windows/variables/form4.h"
 

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "storage/form5.h"
 #include "support/ui_fixture.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
+#include "windows/storage/form5.h"
 #include "windows/variables/form3.h"
 #include "windows/variables/form4.h"
 

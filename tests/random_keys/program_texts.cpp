@@ -8,6 +8,7 @@
 
 #include "engine/messages.h"
 #include "engine/search_solver.h"
+#include "windows/messages.h"
 
 namespace zarukusu::testing {
 
@@ -18,7 +19,6 @@ QString text_of(std::string_view text) {
 }
 
 const QString kError = text_of(kTitleError);
-const QString kConfirm = QStringLiteral("確認");
 
 struct Message {
   QString title;
@@ -36,39 +36,20 @@ std::vector<Message> engine_messages() {
   return messages;
 }
 
-// The windows' own texts. They are written where they are shown, so they are listed again here;
-// the refusals of names a person types are among them, the failures to read or write the
-// program's files are not.
-const std::array kWindowMessages = {
+// The windows' messages a person's keys may lead to: the refusals of names a person types are
+// among them, the failures to read or write the program's files are not.
+constexpr std::array kPersonMessages = {
     // The assembly window.
-    Message{kError, QStringLiteral("これ以上入力できません")},
-    Message{kError, QStringLiteral("オーバーフロー？")},
-    Message{kError, QStringLiteral("閉じる括弧がありません")},
-    Message{kError, QStringLiteral("閉じた括弧の後には、先に演算子を入力してください")},
-    Message{kError, QStringLiteral("左から順に選択してください")},
-    Message{kError, QStringLiteral("変数はこれ以上定義できません")},
+    texts::kTooManyKeys, texts::kOverflow, texts::kNoClosingBracket, texts::kOperatorAfterBracket,
+    texts::kChooseFromLeft, texts::kNoMoreVariables,
     // The variable settings window.
-    Message{kError, QStringLiteral("変数名と詳細には「\"」と改行を使えません。")},
-    Message{kConfirm, QStringLiteral("リストに追加しました")},
+    texts::kNameOrDetailQuote, texts::kAddedToList,
     // The save window.
-    Message{kError, QStringLiteral("ファイル名を入力してください。")},
-    Message{kError, QStringLiteral("式の名前とファイル名には「\"」と改行を使えません。")},
-    Message{
-        kError,
-        QStringLiteral("「%1」はこのプログラムが使うファイルの名前です。別の名前にしてください。")},
-    Message{kError,
-            QStringLiteral("変数「%1」の名前か詳細に「\"」か改行があるため、保存できません。")},
-    Message{kError, QStringLiteral("式の表示「%1」に「\"」か改行があるため、保存できません。")},
+    texts::kNoFileName, texts::kNamesQuote, texts::kProgramFileName, texts::kVariableQuote,
+    texts::kShownTextQuote,
     // The PP panel.
-    Message{kError, QStringLiteral("ファイル名を入力してください")},
-    Message{kError, QStringLiteral("ファイル名に「/」や「\\」は使えません")},
-    Message{kError, QStringLiteral("「%1」はこのプログラムのデータファイルの名前です。"
-                                   "別のファイル名を入力してください")},
-    Message{kError, QStringLiteral("値が大きすぎます")},
-    Message{kError, QStringLiteral("変数名が不正です")},
-    Message{kConfirm, QStringLiteral("終了しました")},
-    Message{QStringLiteral("中断"), QStringLiteral("データが最大になりました")},
-};
+    texts::kPpNoFileName, texts::kPpNameOutside, texts::kPpProgramFileName, texts::kValuesTooLarge,
+    texts::kBadVariable, texts::kFinished, texts::kTableFull};
 
 bool matches(const Message& message, const QString& title, const QString& text) {
   if (title != message.title) return false;
@@ -89,8 +70,8 @@ bool is_program_message(const QString& title, const QString& text) {
   for (const Message& message : engine) {
     if (matches(message, title, text)) return true;
   }
-  for (const Message& message : kWindowMessages) {
-    if (matches(message, title, text)) return true;
+  for (const texts::WindowMessage& message : kPersonMessages) {
+    if (matches({text_of(message.title), text_of(message.text)}, title, text)) return true;
   }
   return false;
 }

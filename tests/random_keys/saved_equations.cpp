@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "files/record_file.h"
+#include "files/title_index.h"
 #include "platform/control_table.h"
-#include "platform/record_file.h"
-#include "storage/open_panel.h"
-#include "storage/title_index.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
+#include "windows/storage/open_panel.h"
 
 namespace zarukusu::testing {
 
@@ -78,10 +78,10 @@ void SavedEquations::pressing(Program& program, const std::string& what) {
 
 std::vector<std::string> SavedEquations::pressed(Program& program) {
   std::vector<std::string> broken;
-  std::vector<storage::TitleEntry> titles;
+  std::vector<files::TitleEntry> titles;
   try {
-    titles = storage::read_title_index(QString::fromUtf8(storage::kTitleIndexName));
-  } catch (const platform::RecordError& error) {
+    titles = files::read_title_index(QString::fromUtf8(files::kTitleIndexName));
+  } catch (const files::RecordError& error) {
     return {std::string("the title index the program wrote cannot be read: ") + error.what()};
   }
   // Each save adds one entry, after the file is written.

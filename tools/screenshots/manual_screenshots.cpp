@@ -40,12 +40,13 @@
 #include <vector>
 
 #include "platform/control_table.h"
+#include "platform/events.h"
 #include "platform/fonts.h"
-#include "storage/form5.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/calculation/program_icon.h"
 #include "windows/program.h"
+#include "windows/storage/form5.h"
 #include "windows/variables/form3.h"
 #include "windows/variables/form4.h"
 #include "windows/variables/variable_windows.h"
@@ -312,7 +313,7 @@ void define_variable(ScreenshotRun& shots, Program& program, int slot, const QSt
                      const QString& mantissa, const QString& power, const QString& detail,
                      const QString& shot = {}) {
   Form2& form2 = program.form2();
-  form2.kou_MouseDown(slot, Form2::kRightButton);
+  form2.kou_MouseDown(slot, kRightButton);
   settle();
   zarukusu::Form3* form3 = program.variable_windows().form3();
   if (form3 == nullptr) throw std::runtime_error("the variable settings window did not open");
@@ -356,12 +357,12 @@ void run(ScreenshotRun& shots) {
                   QStringLiteral("速さ [m/s]"));
 
   // A key further right than the first free one is refused with a message.
-  with_modal([&] { form2.kou_MouseDown(5, Form2::kRightButton); },
+  with_modal([&] { form2.kou_MouseDown(5, kRightButton); },
              [&shots](QWidget& box) { shots.shoot(box, QStringLiteral("message_box")); });
 
   // The favourites editor of the settings window, reached by its menu item "設定".
   const QString kAdded = QStringLiteral("リストに追加しました");
-  form2.kou_MouseDown(3, Form2::kRightButton);
+  form2.kou_MouseDown(3, kRightButton);
   settle();
   if (zarukusu::Form3* form3 = program.variable_windows().form3()) {
     trigger(*form3, QStringLiteral("set"));

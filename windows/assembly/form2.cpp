@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <stdexcept>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/control_table.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "windows/messages.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -38,19 +38,10 @@ const std::array kKeyArrays = {
 
 }  // namespace
 
-Form2::Form2(Program& program) : program_(program), client_(new QWidget(this)) {
-  setObjectName("Form2");
-  setWindowTitle(QStringLiteral("ザルクス＜組み立て部＞"));
-  // A fixed single border: no maximize button, no resizing.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  client_->setObjectName("client");
-  setCentralWidget(client_);
-  // The window always takes the size of its menu bar and client area.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  client_->setFixedSize(platform::twips_to_px(kClientWidth), platform::twips_to_px(kClientHeight));
-
+Form2::Form2(Program& program)
+    : DesignedWindow(nullptr, "Form2", QStringLiteral("ザルクス＜組み立て部＞"), kClientWidth,
+                     kClientHeight),
+      program_(program) {
   build_design();
   build_menus();
   Form_Load();
@@ -65,8 +56,8 @@ void Form2::Form_Load() {
   record().group_count = 0;
   state_ = Form2State{};
 
-  atai_[1] = &element<QLabel>("atai", 1);
-  action_[1] = &element<QLabel>("action", 1);
+  atai_[1] = &find_element<QLabel>(*this, "atai", 1);
+  action_[1] = &find_element<QLabel>(*this, "action", 1);
   designed_term_font_ = atai(1).font();
   for (int i = 2; i <= kMaxTerms; ++i) {
     action_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "action", 1, i));
@@ -78,7 +69,7 @@ void Form2::Form_Load() {
   atai(1).raise();
 
   for (int i = 1; i < kVarSlots; ++i) {
-    const QWidget& previous = element<QWidget>("kou", i - 1);
+    const QWidget& previous = kou_[i - 1];
     QWidget* key = platform::create_element(client_, "kou", 0, i);
     platform::move_twips(
         key, platform::left_twips(&previous) + platform::width_twips(&previous) + kVariableKeyGap,
@@ -97,8 +88,8 @@ void Form2::connect_handlers() {
               [this, click = keys.click, i] { (this->*click)(i); });
     }
   }
-  connect(&control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form2::Command1_Click);
-  connect(&control<QPushButton>("Command5"), &QPushButton::clicked, this, &Form2::Command5_Click);
+  connect(&*Command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
+  connect(&*Command5_, &QPushButton::clicked, this, &Form2::Command5_Click);
   connect_variable_keys();
   connect_commit_handlers();
 }
@@ -137,23 +128,23 @@ void Form2::set_points(QLabel& label, double points) {
 }
 
 QString Form2::digits() const {
-  return control<QLabel>("Label6").text();
+  return Label6_->text();
 }
 
 void Form2::set_digits(const QString& digits) {
-  control<QLabel>("Label6").setText(digits);
+  Label6_->setText(digits);
 }
 
 void Form2::set_number_keys_enabled(bool enabled) {
-  control<QGroupBox>("Frame2").setEnabled(enabled);
+  Frame2_->setEnabled(enabled);
 }
 
 bool Form2::number_keys_enabled() const {
-  return control<QGroupBox>("Frame2").isEnabled();
+  return Frame2_->isEnabled();
 }
 
 void Form2::refuse_beyond_limits() {
-  platform::show_message(QStringLiteral("エラー"), QStringLiteral("これ以上入力できません"));
+  texts::show(texts::kTooManyKeys);
 }
 
 bool Form2::at_top_level() {

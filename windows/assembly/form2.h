@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QFont>
-#include <QMainWindow>
 #include <QString>
 #include <array>
 #include <optional>
 
 #include "engine/module1.h"
+#include "platform/bound_control.h"
+#include "platform/designed_window.h"
 #include "windows/assembly/form2_state.h"
-#include "windows/calculation/find_control.h"
 
+class QAction;
 class QCloseEvent;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zarukusu {
@@ -20,27 +23,28 @@ class Program;
 
 // The assembly window: the keypad on which one side at a time is built. Its controls live on
 // the client area (the central widget) and are placed in twips from its top left corner.
-class Form2 : public QMainWindow {
+class Form2 : public platform::DesignedWindow<QMainWindow> {
   Q_OBJECT
 
  public:
   explicit Form2(Program& program);
   ~Form2() override;
 
-  // The client area that holds the controls.
-  QWidget& client() const { return *client_; }
-
-  // Controls by their designed names; a missing one throws (see find_control).
-  template <typename T>
-  T& control(const QString& name) const {
-    return find_control<T>(*this, name);
-  }
-  template <typename T>
-  T& element(const char* array_name, int index) const {
-    return find_element<T>(*this, array_name, index);
-  }
-
   const Form2State& state() const { return state_; }
+
+  // What the other windows ask of the keypad (form2_commit.cpp).
+  // The right side is committed: "右辺" is disabled until "戻す".
+  bool right_side_committed() const;
+  void set_right_side_enabled(bool enabled);  // "右辺"
+  void set_undo_enabled(bool enabled);        // "戻す"
+  // Writes the caption of variable key `slot` alone, as an opened equation names its keys: the
+  // record's variable count comes with the equation.
+  void show_variable_key_name(int slot, const QString& name);
+  // The expression being assembled in one line ("^(" for a power's start), nothing shown
+  // after its current term any more.
+  QString finished_expression_text();
+  // Shows the mode the record holds: "左辺" and the check mark of "左辺を固定".
+  void show_mode();
   // The hidden digit string: what was typed for the number of the current term.
   QString digits() const;
 
@@ -53,9 +57,6 @@ class Form2 : public QMainWindow {
   void func_Click(int index);     // function and bracket keys 1 … 15 (the function code)
 
   // Variable keys, "変数" and the hidden evaluation (form2_variables.cpp).
-  static constexpr int kLeftButton = 1;  // mouse-button codes of kou_MouseDown
-  static constexpr int kRightButton = 2;
-  static constexpr int kMiddleButton = 4;
   void kou_Click(int index);                  // variable key, left click
   void kou_MouseDown(int index, int button);  // variable key, a mouse button pressed
   void Command4_Click();                      // "変数"
@@ -121,7 +122,20 @@ class Form2 : public QMainWindow {
   void restart_term();
 
   Program& program_;
-  QWidget* client_;
+  // The controls the handlers use, by their designed names.
+  platform::BoundControl<QPushButton> Command1_{*this, "Command1"};
+  platform::BoundControl<QPushButton> Command2_{*this, "Command2"};
+  platform::BoundControl<QPushButton> Command3_{*this, "Command3"};
+  platform::BoundControl<QPushButton> Command4_{*this, "Command4"};
+  platform::BoundControl<QPushButton> Command5_{*this, "Command5"};
+  platform::BoundControl<QPushButton> Command6_{*this, "Command6"};
+  platform::BoundControl<QPushButton> Command7_{*this, "Command7"};
+  platform::BoundControl<QGroupBox> Frame2_{*this, "Frame2"};
+  platform::BoundControl<QLabel> Label3_{*this, "Label3"};
+  platform::BoundControl<QLabel> Label6_{*this, "Label6"};
+  platform::BoundControl<QAction> default_{*this, "default"};
+  platform::BoundArray<QPushButton, kFnTanh + 1> func_{*this, "func"};
+  platform::BoundArray<QPushButton, kVarSlots> kou_{*this, "kou"};
   std::array<QLabel*, kCells> atai_{};
   std::array<QLabel*, kCells> action_{};
   QFont designed_term_font_;  // of a term label never used

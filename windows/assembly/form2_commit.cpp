@@ -2,10 +2,8 @@
 // becomes the side's snapshot, the display cells go to the calculation window, and once both
 // sides are in place the equation is posted there. "戻す" takes both sides back.
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -22,7 +20,6 @@ namespace {
 // The left side in left-side-fixed mode: the value sought.
 const QString kSolvedFor = QStringLiteral("解");
 const QString kPowerOpen = QStringLiteral("^(");
-const QString kHistoryRule = QStringLiteral("----------");
 
 // Where a committed side is kept in the record.
 struct SideSnapshot {
@@ -80,16 +77,50 @@ void bring_forward(QWidget& window) {
 }  // namespace
 
 void Form2::connect_commit_handlers() {
-  connect(&control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form2::Command2_Click);
-  connect(&control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form2::Command3_Click);
-  connect(&control<QPushButton>("Command7"), &QPushButton::clicked, this, &Form2::Command7_Click);
-  // The check mark is the mode's: only set_left_fixed_mode moves it, so the toggle the menu
+  connect(&*Command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
+  connect(&*Command3_, &QPushButton::clicked, this, &Form2::Command3_Click);
+  connect(&*Command7_, &QPushButton::clicked, this, &Form2::Command7_Click);
+  // The check mark is the mode's: only show_mode moves it, so the toggle the menu
   // makes on its own is taken back before the handler runs.
-  auto& mode_item = control<QAction>("default");
+  auto& mode_item = *default_;
   connect(&mode_item, &QAction::triggered, this, [this, &mode_item](bool checked) {
     mode_item.setChecked(!checked);
     default_Click();
   });
+}
+
+bool Form2::right_side_committed() const {
+  return !Command2_->isEnabled();
+}
+
+void Form2::set_right_side_enabled(bool enabled) {
+  Command2_->setEnabled(enabled);
+}
+
+void Form2::set_undo_enabled(bool enabled) {
+  Command7_->setEnabled(enabled);
+}
+
+void Form2::show_variable_key_name(int slot, const QString& name) {
+  kou_[slot].setText(name);
+}
+
+QString Form2::finished_expression_text() {
+  const Module1& r = program_.record();
+  const int count = std::clamp<int>(r.term_count, 1, kMaxTerms);
+  action(count).clear();
+  QString text;
+  for (int i = 1; i <= count; ++i) {
+    text += atai(i).text();
+    text += r.term_op[static_cast<std::size_t>(i)] == kOpPowerStart ? kPowerOpen : action(i).text();
+  }
+  return text;
+}
+
+void Form2::show_mode() {
+  const bool left_fixed = program_.left_fixed();
+  Command3_->setEnabled(!left_fixed);
+  default_->setChecked(left_fixed);
 }
 
 QString Form2::side_text() const {
@@ -115,7 +146,7 @@ void Form2::Command2_Click() {
 
   action(t).clear();
   copy_buffer(r, right_side(r));
-  control<QPushButton>("Command2").setEnabled(false);
+  Command2_->setEnabled(false);
   if (divisor_last) {
     r.frac_den_first[state_.next_den_rec] = state_.cur_cell;
     r.frac_den_last[state_.next_den_rec] = state_.cur_cell;
@@ -125,9 +156,9 @@ void Form2::Command2_Click() {
   state_.right_text += side_text();
 
   Command1_Click();
-  control<QPushButton>("Command7").setEnabled(true);
+  Command7_->setEnabled(true);
   // The left side is in place, or the mode needs none.
-  if (!control<QPushButton>("Command3").isEnabled()) post_equation();
+  if (!Command3_->isEnabled()) post_equation();
 }
 
 void Form2::Command3_Click() {
@@ -147,59 +178,41 @@ void Form2::Command3_Click() {
   const int t = r.term_count;
   action(t).clear();
   copy_buffer(r, left_side(r));
-  control<QPushButton>("Command3").setEnabled(false);
+  Command3_->setEnabled(false);
   state_.cell_text[state_.cur_cell] += atai(t).text();
   program_.form1().show_left_side(display_cells(state_));
   state_.left_text += side_text();
 
   Command1_Click();
-  control<QPushButton>("Command7").setEnabled(true);
-  if (!control<QPushButton>("Command2").isEnabled()) post_equation();
+  Command7_->setEnabled(true);
+  if (!Command2_->isEnabled()) post_equation();
 }
 
 // The snapshots and the fraction records stay: the next commits overwrite them.
 void Form2::Command7_Click() {
   Form1& calculation = program_.form1();
-  control<QPushButton>("Command2").setEnabled(true);
-  calculation.control<QPushButton>("Command3").setEnabled(false);
+  Command2_->setEnabled(true);
+  calculation.set_fraction_enabled(false);
   state_.right_text.clear();
   state_.left_text.clear();
   // In left-side-fixed mode the placeholder stays as the left side.
-  const bool left_fixed = control<QAction>("default").isChecked();
-  if (!left_fixed) control<QPushButton>("Command3").setEnabled(true);
+  const bool left_fixed = program_.left_fixed();
+  if (!left_fixed) Command3_->setEnabled(true);
   Command1_Click();
   calculation.clear_sides(left_fixed);
-  control<QPushButton>("Command7").setEnabled(false);
+  Command7_->setEnabled(false);
 }
 
 void Form2::default_Click() {
   program_.set_left_fixed_mode();
-  if (!control<QPushButton>("Command2").isEnabled()) bring_forward(program_.form1());
+  if (!Command2_->isEnabled()) bring_forward(program_.form1());
 }
 
 void Form2::post_equation() {
+  std::array<QString, kVarSlots> names;
+  for (int v = 0; v < kVarSlots; ++v) names[static_cast<std::size_t>(v)] = variable_name(v);
   Form1& calculation = program_.form1();
-  auto& history = calculation.control<QListWidget>("List2");
-  history.addItem(kHistoryRule);
-  history.addItem(state_.left_text + '=' + state_.right_text);
-
-  QString vars = QStringLiteral("(");
-  for (int v = 0; v < kVarSlots; ++v) {
-    const QString name = element<QAbstractButton>("kou", v).text();
-    auto& button = calculation.element<QPushButton>("hensu", v);
-    if (name.isEmpty()) {
-      button.hide();
-      continue;
-    }
-    button.show();
-    button.setText(name);
-    vars += name + '=' + QString::fromStdString(float_to_text(record().var_value[v])) + '/';
-  }
-  if (vars.endsWith('/')) vars.chop(1);
-  state_.vars_text = vars + ')';
-  history.addItem(state_.vars_text);
-
-  calculation.control<QPushButton>("Command3").setEnabled(true);
+  state_.vars_text = calculation.post_equation(state_.left_text + '=' + state_.right_text, names);
   bring_forward(calculation);
 }
 

@@ -1,12 +1,11 @@
 // The controls of the assembly window as designed: one row per control, in the order they lie
 // on top of each other (the backdrops first), and its menu.
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <array>
 
 #include "platform/control_table.h"
+#include "platform/menu_builder.h"
 #include "windows/assembly/form2.h"
 
 namespace zarukusu {
@@ -107,13 +106,7 @@ const std::array kDesign = {
 };
 // clang-format on
 
-struct MenuRow {
-  enum Level { Menu, Item };
-  Level level;
-  const char* name;
-  const char* caption;
-  bool checkable = false;
-};
+using platform::MenuRow;
 
 const std::array kMenus = {
     MenuRow{MenuRow::Menu, "menu1", "モード"},
@@ -127,18 +120,7 @@ void Form2::build_design() {
 }
 
 void Form2::build_menus() {
-  QMenu* menu = nullptr;
-  for (const MenuRow& row : kMenus) {
-    const QString caption = QString::fromUtf8(row.caption);
-    if (row.level == MenuRow::Menu) {
-      menu = menuBar()->addMenu(caption);
-      menu->setObjectName(row.name);
-      continue;
-    }
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(row.name);
-    item->setCheckable(row.checkable);
-  }
+  platform::build_menus(*menuBar(), kMenus);
 }
 
 }  // namespace zarukusu

@@ -8,13 +8,13 @@
 
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
+#include "windows/messages.h"
 
 namespace zarukusu {
 
 bool Form2::refuse_after_closing_bracket() {
   if (state_.just_closed != kTrue) return false;
-  platform::show_message(QStringLiteral("エラー"),
-                         QStringLiteral("閉じた括弧の後には、先に演算子を入力してください"));
+  texts::show(texts::kOperatorAfterBracket);
   return true;
 }
 
@@ -22,11 +22,11 @@ bool Form2::refuse_after_closing_bracket() {
 void Form2::func_Click(int index) {
   Module1& r = record();
   const int t = r.term_count;
-  const QString caption = element<QPushButton>("func", index).text();
+  const QString caption = func_[index].text();
 
   if (index == kFnClose) {
     if (r.group_count >= state_.groups_opened) {
-      platform::show_message(QStringLiteral("エラー"), QStringLiteral("閉じる括弧がありません"));
+      texts::show(texts::kNoClosingBracket);
       return;
     }
     // A group opened right after a division ends the denominator.

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
+#include "windows/messages.h"
 
 namespace zarukusu {
 
@@ -54,7 +55,7 @@ std::optional<float> Form2::digits_value(const QString& digits) {
 }
 
 void Form2::report_overflow() {
-  platform::show_message(QStringLiteral("エラー"), QStringLiteral("オーバーフロー？"));
+  texts::show(texts::kOverflow);
   // The term starts afresh, digit string included, so the same failure does not repeat.
   restart_term();
   record().term_value[record().term_count] = 0;
@@ -62,8 +63,8 @@ void Form2::report_overflow() {
 
 void Form2::atai_Change(int /*index*/) {
   const bool expression_started = !atai(1).text().isEmpty();
-  control<QPushButton>("Command5").setEnabled(expression_started);
-  control<QPushButton>("Command4").setEnabled(expression_started);
+  Command5_->setEnabled(expression_started);
+  Command4_->setEnabled(expression_started);
 }
 
 }  // namespace zarukusu

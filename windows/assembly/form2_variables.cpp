@@ -3,55 +3,33 @@
 // command evaluates the expression into the heading.
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "engine/engine.h"
+#include "platform/events.h"
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
-#include "windows/calculation/control_events.h"
+#include "windows/messages.h"
 #include "windows/program.h"
 
 namespace zarukusu {
 
-namespace {
-
-int button_code(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return Form2::kLeftButton;
-    case Qt::RightButton:
-      return Form2::kRightButton;
-    case Qt::MiddleButton:
-      return Form2::kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
-
 void Form2::connect_variable_keys() {
   for (int v = 0; v < kVarSlots; ++v) {
-    auto& key = element<QPushButton>("kou", v);
+    auto& key = kou_[v];
     connect(&key, &QPushButton::clicked, this, [this, v] { kou_Click(v); });
-    ControlEvents::watch(key, [this, v](QEvent& event) {
-      if (event.type() == QEvent::MouseButtonPress) {
-        kou_MouseDown(v, button_code(static_cast<QMouseEvent&>(event).button()));
-      }
-      return false;  // the key still sees the press: a left one goes on to a click
-    });
+    watch_mouse_down(key, [this, v](int button) { kou_MouseDown(v, button); });
   }
-  connect(&control<QPushButton>("Command4"), &QPushButton::clicked, this, &Form2::Command4_Click);
-  connect(&control<QPushButton>("Command6"), &QPushButton::clicked, this, &Form2::Command6_Click);
+  connect(&*Command4_, &QPushButton::clicked, this, &Form2::Command4_Click);
+  connect(&*Command6_, &QPushButton::clicked, this, &Form2::Command6_Click);
 }
 
 QString Form2::variable_name(int slot) const {
-  return element<QPushButton>("kou", slot).text();
+  return kou_[slot].text();
 }
 
 void Form2::set_variable_name(int slot, const QString& name) {
-  element<QPushButton>("kou", slot).setText(name);
+  kou_[slot].setText(name);
   // var_count is one past the last named slot, so that the next new variable never takes a
   // named slot and every named one is saved, however the names were written or erased.
   int count = 0;
@@ -79,7 +57,7 @@ void Form2::kou_Click(int index) {
 void Form2::kou_MouseDown(int index, int button) {
   if (button != kRightButton) return;
   if (index > 0 && variable_name(index - 1).isEmpty()) {
-    platform::show_message(QStringLiteral("エラー"), QStringLiteral("左から順に選択してください"));
+    texts::show(texts::kChooseFromLeft);
     return;
   }
   record().edit_var_index = static_cast<std::int16_t>(index);
@@ -88,8 +66,7 @@ void Form2::kou_MouseDown(int index, int button) {
 
 void Form2::Command4_Click() {
   if (record().var_count >= kVarSlots) {
-    platform::show_message(QStringLiteral("エラー"),
-                           QStringLiteral("変数はこれ以上定義できません"));
+    texts::show(texts::kNoMoreVariables);
     return;
   }
   evaluate_expression(record(), program_.messages());
@@ -98,7 +75,7 @@ void Form2::Command4_Click() {
 
 void Form2::Command6_Click() {
   evaluate_expression(record(), program_.messages());
-  control<QLabel>("Label3").setText(QString::fromStdString(float_to_text(record().calc_result)));
+  Label3_->setText(QString::fromStdString(float_to_text(record().calc_result)));
 }
 
 }  // namespace zarukusu

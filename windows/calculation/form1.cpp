@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QPushButton>
 
 #include "platform/control_table.h"
@@ -19,20 +18,11 @@ constexpr int kClientWidth = 7020;
 constexpr int kDesignedClientHeight = 8340;
 }  // namespace
 
-Form1::Form1(Program& program) : program_(program), client_(new QWidget(this)) {
-  setObjectName("Form1");
-  setWindowTitle(QStringLiteral("ザルクス＜計算部＞"));
+Form1::Form1(Program& program)
+    : DesignedWindow(nullptr, "Form1", QStringLiteral("ザルクス＜計算部＞"), kClientWidth,
+                     kDesignedClientHeight),
+      program_(program) {
   setWindowIcon(program_icon());
-  // A fixed single border: no maximize button, no resizing.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  client_->setObjectName("client");
-  setCentralWidget(client_);
-  // The window always takes the size of its menu bar and client area.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  client_->setFixedSize(platform::twips_to_px(kClientWidth),
-                        platform::twips_to_px(kDesignedClientHeight));
 
   build_design();
   build_menus();
@@ -42,10 +32,6 @@ Form1::Form1(Program& program) : program_(program), client_(new QWidget(this)) {
 
 Form1::~Form1() = default;
 
-void Form1::set_client_height(int twips) {
-  client_->setFixedHeight(platform::twips_to_px(twips));
-}
-
 void Form1::connect_handlers() {
   connect(&control<QPushButton>("Command11"), &QPushButton::clicked, this, &Form1::Command11_Click);
 
@@ -54,7 +40,7 @@ void Form1::connect_handlers() {
   connect(&control<QAction>("helpfile2"), &QAction::triggered, this, &Form1::helpfile2_Click);
   connect(&control<QAction>("version"), &QAction::triggered, this, &Form1::version_Click);
 
-  // The check mark of "左辺を固定" is the mode's: only set_left_fixed_mode moves it, so the
+  // The check mark of "左辺を固定" is the mode's: only show_mode moves it, so the
   // toggle the menu makes on its own is taken back before the handler runs.
   auto& mode_item = control<QAction>("default");
   connect(&mode_item, &QAction::triggered, this, [this, &mode_item](bool checked) {

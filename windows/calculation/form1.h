@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 
-#include "windows/calculation/find_control.h"
+#include "engine/module1.h"
+#include "files/expression_file.h"
+#include "platform/designed_window.h"
 
 class QCloseEvent;
 class QWidget;
@@ -23,25 +26,12 @@ class PpPanel;  // pp/pp_panel.h
 
 // The calculation window, the main window of the program. Its controls live on the client
 // area (the central widget) and are placed in twips from its top left corner.
-class Form1 : public QMainWindow {
+class Form1 : public platform::DesignedWindow<QMainWindow> {
   Q_OBJECT
 
  public:
   explicit Form1(Program& program);
   ~Form1() override;
-
-  // The client area that holds the controls.
-  QWidget& client() const { return *client_; }
-
-  // Controls by their designed names; a missing one throws (see find_control).
-  template <typename T>
-  T& control(const QString& name) const {
-    return find_control<T>(*this, name);
-  }
-  template <typename T>
-  T& element(const char* array_name, int index) const {
-    return find_element<T>(*this, array_name, index);
-  }
 
   // Handlers.
   void Command11_Click();
@@ -78,6 +68,28 @@ class Form1 : public QMainWindow {
   // window): it reaches every term linked to the variable and the dependent variables, as a
   // value typed into the box does, and the box shows it when that variable is the one chosen.
   void variable_value_changed(int var);
+  // Gives `value` to the chosen variable as if typed into the value box and entered, and
+  // returns the result as Answer shows it; none when the box refused the value or the
+  // computation reached no number.
+  std::optional<double> enter_value(const QString& value);
+  // No variable is chosen for a value any more: the value box and its captions are emptied.
+  void forget_chosen_variable();
+
+  // The variable buttons: the name on button `v`, and whether it is shown.
+  QString variable_name(int v) const;
+  void set_variable_name(int v, const QString& name);
+  bool variable_shown(int v) const;
+  // Posts an equation: a rule, `equation` and the variables line to the history, each button
+  // with a name in `names` shown with it (a button without one hidden), and the fraction key
+  // enabled. Returns the variables line, "(a=1.5/b=2)".
+  QString post_equation(const QString& equation, const std::array<QString, kVarSlots>& names);
+  // The fraction key beside "分数表示→" (Command3).
+  void set_fraction_enabled(bool enabled);
+  // Shows the mode the record holds: the placeholder of the left side, the caption of the
+  // unknown's button and the check mark of "左辺を固定".
+  void show_mode();
+  // The equation on display as an expression file keeps it (form1_shown_equation.cpp).
+  files::ExpressionFile shown_equation() const;
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).
@@ -117,12 +129,10 @@ class Form1 : public QMainWindow {
  private:
   void build_design();  // the controls as designed (form1_design.cpp)
   void build_menus();   // the menu bar (form1_menus.cpp)
-  void set_client_height(int twips);
-  void Form_Load();  // start-up before the first show (form1_startup.cpp)
+  void Form_Load();     // start-up before the first show (form1_startup.cpp)
   void connect_handlers();
 
   Program& program_;
-  QWidget* client_;
 
   // Entering values and computing (form1_entry.cpp, form1_compute.cpp, form1_history.cpp).
   void connect_entry_handlers();

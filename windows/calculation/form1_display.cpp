@@ -13,9 +13,9 @@
 
 #include "engine/module1.h"
 #include "platform/control_table.h"
+#include "platform/events.h"
 #include "platform/line_control.h"
 #include "windows/assembly/form2.h"
-#include "windows/calculation/control_events.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
@@ -151,7 +151,7 @@ void Form1::Command11_Click() {
   Form2& assembly = program_.form2();
   // An equation on display (opened from a file, say) can be taken back from the keypad.
   if (!element<QLabel>("R_keisu", 0).text().isEmpty()) {
-    assembly.control<QPushButton>("Command7").setEnabled(true);
+    assembly.set_undo_enabled(true);
   }
   assembly.show();
   assembly.raise();

@@ -7,43 +7,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/engine.h"
+#include "platform/events.h"
 #include "platform/message_box.h"
-#include "windows/calculation/control_events.h"
 #include "windows/calculation/form1.h"
+#include "windows/messages.h"
 #include "windows/program.h"
 
 namespace zarukusu {
-
-namespace {
-
-// Key and mouse-button codes as the handlers receive them.
-constexpr int kKeyEnter = 13;
-constexpr int kKeyDown = 40;
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
-
-int button_code(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return kLeftButton;
-    case Qt::RightButton:
-      return kRightButton;
-    case Qt::MiddleButton:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
 
 void Form1::connect_entry_handlers() {
   for (int i = 0; i < kVarSlots; ++i) {
@@ -52,38 +28,25 @@ void Form1::connect_entry_handlers() {
   }
   auto& unknown_button = control<QPushButton>("Command1");
   connect(&unknown_button, &QPushButton::clicked, this, &Form1::Command1_Click);
-  ControlEvents::watch(unknown_button, [this](QEvent& event) {
-    // The second press of a double click arrives as a double click of its own.
-    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
-      Command1_MouseDown(button_code(static_cast<QMouseEvent&>(event).button()));
+  // The second press of a double click arrives as a double click of its own.
+  watch_mouse_down(
+      unknown_button, [this](int button) { Command1_MouseDown(button); },
+      /*double_clicks=*/true);
+
+  auto& text1 = control<QLineEdit>("Text1");
+  ControlEvents::watch(text1, [this](QEvent& event) {
+    if (event.type() == QEvent::FocusIn) Text1_GotFocus();
+    if (event.type() == QEvent::FocusOut) Text1_LostFocus();
+    if (event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).key() == Qt::Key_Down) {
+      Text1_KeyDown(kKeyDown);
     }
     return false;
   });
-
-  ControlEvents::watch(control<QLineEdit>("Text1"), [this](QEvent& event) {
-    switch (event.type()) {
-      case QEvent::FocusIn:
-        Text1_GotFocus();
-        return false;
-      case QEvent::FocusOut:
-        Text1_LostFocus();
-        return false;
-      case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent&>(event).key();
-        if (key == Qt::Key_Down) Text1_KeyDown(kKeyDown);
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        int key_ascii = kKeyEnter;
-        Text1_KeyPress(key_ascii);
-        return key_ascii == 0;
-      }
-      default:
-        return false;
-    }
-  });
+  watch_key_press(text1, [this](int& key_ascii) { Text1_KeyPress(key_ascii); });
 }
 
 bool Form1::left_fixed_mode() const {
-  return control<QAction>("default").isChecked();
+  return program_.left_fixed();
 }
 
 void Form1::hensu_Click(int index) {
@@ -181,7 +144,7 @@ bool Form1::commit_value() {
     // The old value goes back before the message box takes the focus, so that the commit the
     // lost focus starts finds nothing to do.
     text1.setText(shown);
-    platform::show_message(QStringLiteral("エラー"), QStringLiteral("オーバーフロー？"));
+    texts::show(texts::kOverflow);
     return false;
   }
   const float value = static_cast<float>(typed);

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
 #include "windows/calculation/form6.h"
+#include "windows/messages.h"
 
 namespace zarukusu {
 
@@ -26,8 +27,7 @@ QString path_in_current_directory(const QStringList& parts) {
 void open_help_file(const QStringList& parts) {
   const QString path = path_in_current_directory(parts);
   if (QFileInfo(path).isFile() && platform::open_document(path)) return;
-  platform::show_message(QStringLiteral("エラー"),
-                         QStringLiteral("ファイルが見つかりません：「%1」").arg(path));
+  texts::show(texts::kHelpMissing, {path});
 }
 
 }  // namespace

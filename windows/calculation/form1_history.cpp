@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "windows/calculation/control_events.h"
+#include "platform/events.h"
 #include "windows/calculation/form1.h"
 
 namespace zarukusu {

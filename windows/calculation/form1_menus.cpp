@@ -1,13 +1,12 @@
 // The menu bar of the calculation window, the end of the program and the mode item.
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <array>
 
 #include "engine/module1.h"
+#include "platform/menu_builder.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -16,15 +15,7 @@ namespace zarukusu {
 
 namespace {
 
-// One row per menu or item, as designed: a menu row opens a menu on the bar and the item rows
-// after it fill it; an item captioned "-" is a separator line.
-struct MenuRow {
-  enum Level { Menu, Item };
-  Level level;
-  const char* name;
-  const char* caption;
-  bool checkable = false;
-};
+using platform::MenuRow;
 
 const std::array kMenus = {
     MenuRow{MenuRow::Menu, "menu", "メニュー"},
@@ -48,19 +39,7 @@ const std::array kMenus = {
 }  // namespace
 
 void Form1::build_menus() {
-  QMenu* menu = nullptr;
-  for (const MenuRow& row : kMenus) {
-    const QString caption = QString::fromUtf8(row.caption);
-    if (row.level == MenuRow::Menu) {
-      menu = menuBar()->addMenu(caption);
-      menu->setObjectName(row.name);
-      continue;
-    }
-    QAction* item =
-        caption == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(caption);
-    item->setObjectName(row.name);
-    item->setCheckable(row.checkable);
-  }
+  platform::build_menus(*menuBar(), kMenus);
 }
 
 void Form1::end_Click() {
@@ -73,9 +52,9 @@ void Form1::default_Click() {
 
   // With the right side committed, the variable buttons follow the assembly window's keys.
   Form2& form2 = program_.form2();
-  if (find_control<QPushButton>(form2, QStringLiteral("Command2")).isEnabled()) return;
+  if (!form2.right_side_committed()) return;
   for (int i = 0; i < kVarSlots; ++i) {
-    const QString name = find_element<QAbstractButton>(form2, "kou", i).text();
+    const QString name = form2.variable_name(i);
     if (name.isEmpty()) continue;
     auto& button = element<QPushButton>("hensu", i);
     button.setText(name);

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QGroupBox>
 
-#include "pp/pp_panel.h"
 #include "windows/calculation/form1.h"
+#include "windows/pp/pp_panel.h"
 
 namespace zarukusu {
 

@@ -3,9 +3,9 @@
 
 #include <QAction>
 
-#include "storage/form5.h"
-#include "storage/open_panel.h"
 #include "windows/calculation/form1.h"
+#include "windows/storage/form5.h"
+#include "windows/storage/open_panel.h"
 
 namespace zarukusu {
 

@@ -5,19 +5,17 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <stdexcept>
 #include <string>
 
 #include "engine/engine.h"
 #include "platform/control_table.h"
-#include "platform/fixed_dialog.h"
+#include "platform/events.h"
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
-#include "windows/variables/key_press.h"
 
 namespace zarukusu {
 
@@ -46,18 +44,9 @@ void select_and_focus(QLineEdit& box) {
 
 }  // namespace
 
-Form3::Form3(Program& program) : program_(program), client_(new QWidget(this)) {
-  setObjectName("Form3");
-  setWindowTitle(QStringLiteral("変数設定"));
-  // A fixed single border: no maximise or minimise button, no resizing.
-  setWindowFlags(platform::kFixedDialogFlags);
-  auto* frame = new QVBoxLayout(this);
-  frame->setContentsMargins(0, 0, 0, 0);
-  frame->setSpacing(0);
-  frame->setSizeConstraint(QLayout::SetFixedSize);
-  frame->addWidget(client_);
-  client_->setObjectName("client");
-
+Form3::Form3(Program& program)
+    : DesignedWindow(nullptr, "Form3", QStringLiteral("変数設定"), kClientWidth, kClientHeight),
+      program_(program) {
   build_design();
   build_menus();
   Form_Load();
@@ -67,7 +56,6 @@ Form3::Form3(Program& program) : program_(program), client_(new QWidget(this)) {
 Form3::~Form3() = default;
 
 void Form3::Form_Load() {
-  client_->setFixedSize(platform::twips_to_px(kClientWidth), platform::twips_to_px(kClientHeight));
   Form2& keys = form2();
   move(keys.pos() + QPoint(platform::twips_to_px(kOffsetLeft), platform::twips_to_px(kOffsetTop)));
   // Kept above the assembly window and out of the task bar without being its child, which
@@ -77,18 +65,16 @@ void Form3::Form_Load() {
     windowHandle()->setTransientParent(owner);
   }
 
-  platform::move_twips(&control<QGroupBox>("Frame1"), kFrameLeft, kFrameTop);
+  platform::move_twips(&*Frame1_, kFrameLeft, kFrameTop);
 
   load_favourites();
 
   const int v = slot();
   const Module1& r = record();
-  control<QLineEdit>("Text1").setText(
-      QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])));
-  control<QLineEdit>("Text3").setText(
-      QString::fromStdString(r.var_detail[static_cast<std::size_t>(v)]));
+  Text1_->setText(QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])));
+  Text3_->setText(QString::fromStdString(r.var_detail[static_cast<std::size_t>(v)]));
   // The name, with no favourite picked.
-  auto& name = control<QComboBox>("Combo1");
+  auto& name = *Combo1_;
   name.setCurrentIndex(-1);
   name.setEditText(keys.variable_name(v));
 
@@ -104,12 +90,12 @@ void Form3::done(int result) {
 }
 
 void Form3::connect_handlers() {
-  connect(&control<QComboBox>("Combo1"), &QComboBox::activated, this, &Form3::Combo1_Click);
-  connect(&control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form3::Command2_Click);
-  connect(&control<QPushButton>("Command4"), &QPushButton::clicked, this, &Form3::Command4_Click);
-  connect(&control<QAction>("set"), &QAction::triggered, this, &Form3::set_Click);
-  connect(&control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form3::Command1_Click);
-  connect(&control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form3::Command3_Click);
+  connect(&*Combo1_, &QComboBox::activated, this, &Form3::Combo1_Click);
+  connect(&*Command2_, &QPushButton::clicked, this, &Form3::Command2_Click);
+  connect(&*Command4_, &QPushButton::clicked, this, &Form3::Command4_Click);
+  connect(&*set_, &QAction::triggered, this, &Form3::set_Click);
+  connect(&*Command1_, &QPushButton::clicked, this, &Form3::Command1_Click);
+  connect(&*Command3_, &QPushButton::clicked, this, &Form3::Command3_Click);
 
   const struct {
     const char* name;
@@ -132,19 +118,19 @@ void Form3::connect_handlers() {
 void Form3::Combo1_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
-  select_and_focus(control<QLineEdit>("Text1"));
+  select_and_focus(*Text1_);
 }
 
 void Form3::Text1_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
-  select_and_focus(control<QLineEdit>("Text2"));
+  select_and_focus(*Text2_);
 }
 
 void Form3::Text2_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
-  select_and_focus(control<QLineEdit>("Text3"));
+  select_and_focus(*Text3_);
 }
 
 void Form3::Text3_KeyPress(int& key_ascii) {
@@ -156,13 +142,13 @@ void Form3::Text3_KeyPress(int& key_ascii) {
 void Form3::Text4_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
-  control<QLineEdit>("Text5").setFocus();
+  Text5_->setFocus();
 }
 
 void Form3::Text5_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
-  control<QLineEdit>("Text6").setFocus();
+  Text6_->setFocus();
 }
 
 void Form3::Text6_KeyPress(int& key_ascii) {

@@ -1,12 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <vector>
 
-#include "windows/calculation/find_control.h"
-#include "windows/variables/favourites_file.h"
+#include "files/favourites_file.h"
+#include "platform/bound_control.h"
+#include "platform/designed_window.h"
 
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace zarukusu {
@@ -19,7 +25,7 @@ struct Module1;
 // variable slot edit_var_index, and the list of favourite variables kept in the favourites file.
 // It is loaded afresh at each opening and shown modally; while it is open the calculation and
 // assembly windows are disabled.
-class Form3 : public QDialog {
+class Form3 : public platform::DesignedWindow<QDialog> {
   Q_OBJECT
 
  public:
@@ -28,14 +34,8 @@ class Form3 : public QDialog {
   explicit Form3(Program& program);
   ~Form3() override;
 
-  QWidget& client() const { return *client_; }
-  template <typename T>
-  T& control(const QString& name) const {
-    return find_control<T>(*this, name);
-  }
-
   // The favourites as listed, position k with list item k.
-  const std::vector<Favourite>& favourites() const { return favourites_; }
+  const std::vector<files::Favourite>& favourites() const { return favourites_; }
 
   // Handlers.
   void Combo1_Click();    // a favourite picked from the list
@@ -62,15 +62,29 @@ class Form3 : public QDialog {
   void connect_handlers();
   void load_favourites();  // form3_favourites.cpp
   // Whether a new favourite may be written, telling the user why not.
-  bool may_add_favourite(const Favourite& favourite);
+  bool may_add_favourite(const files::Favourite& favourite);
 
   Module1& record();
   Form2& form2();
   int slot() const;  // edit_var_index, checked against the variable table
 
   Program& program_;
-  QWidget* client_;
-  std::vector<Favourite> favourites_;
+  // The controls the handlers use, by their designed names.
+  platform::BoundControl<QComboBox> Combo1_{*this, "Combo1"};
+  platform::BoundControl<QPushButton> Command1_{*this, "Command1"};
+  platform::BoundControl<QPushButton> Command2_{*this, "Command2"};
+  platform::BoundControl<QPushButton> Command3_{*this, "Command3"};
+  platform::BoundControl<QPushButton> Command4_{*this, "Command4"};
+  platform::BoundControl<QGroupBox> Frame1_{*this, "Frame1"};
+  platform::BoundControl<QLabel> Label4_{*this, "Label4"};
+  platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
+  platform::BoundControl<QLineEdit> Text2_{*this, "Text2"};
+  platform::BoundControl<QLineEdit> Text3_{*this, "Text3"};
+  platform::BoundControl<QLineEdit> Text4_{*this, "Text4"};
+  platform::BoundControl<QLineEdit> Text5_{*this, "Text5"};
+  platform::BoundControl<QLineEdit> Text6_{*this, "Text6"};
+  platform::BoundControl<QAction> set_{*this, "set"};
+  std::vector<files::Favourite> favourites_;
   // The favourites file could not be read to its end: rewriting it would lose what was not
   // read, so this window never writes it.
   bool favourites_damaged_ = false;

@@ -1,16 +1,15 @@
 // The controls of the variable settings window as designed, and its menu.
 
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <array>
 
 #include "platform/control_table.h"
+#include "platform/menu_builder.h"
 #include "windows/variables/form3.h"
 
 namespace zarukusu {
@@ -59,20 +58,21 @@ const std::array kDesign = {
 void Form3::build_design() {
   platform::build_controls(client_, kDesign);
   // Once shown, the favourites editor hides the fields beneath it.
-  control<QGroupBox>("Frame1").setAutoFillBackground(true);
-  control<QLabel>("Label4").setAlignment(Qt::AlignCenter);
-  control<QLineEdit>("Text2").setMaxLength(kPowerMaxLength);
+  Frame1_->setAutoFillBackground(true);
+  Label4_->setAlignment(Qt::AlignCenter);
+  Text2_->setMaxLength(kPowerMaxLength);
   // The name is what the user types: no completion from the favourites' names.
-  control<QComboBox>("Combo1").setCompleter(nullptr);
+  Combo1_->setCompleter(nullptr);
 }
 
 void Form3::build_menus() {
   auto* bar = new QMenuBar(this);
   bar->setObjectName("menuBar");
-  QMenu* menu = bar->addMenu(QStringLiteral("メニュー"));
-  menu->setObjectName("menu");
-  QAction* item = menu->addAction(QStringLiteral("設定"));
-  item->setObjectName("set");
+  static constexpr std::array kMenus = {
+      platform::MenuRow{platform::MenuRow::Menu, "menu", "メニュー"},
+      platform::MenuRow{platform::MenuRow::Item, "set", "設定"},
+  };
+  platform::build_menus(*bar, kMenus);
   layout()->setMenuBar(bar);
 }
 

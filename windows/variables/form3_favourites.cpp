@@ -10,89 +10,82 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "files/record_file.h"
+#include "files/shared_file_lock.h"
+#include "files/storable_text.h"
 #include "platform/message_box.h"
-#include "platform/record_file.h"
-#include "platform/shared_file_lock.h"
-#include "storage/storable_text.h"
+#include "windows/messages.h"
 #include "windows/variables/form3.h"
 
 namespace zarukusu {
 
 namespace {
 
-const QString kError = QStringLiteral("エラー");
-
 QString file_name() {
-  return QString::fromUtf8(kFavouritesFile);
+  return QString::fromUtf8(files::kFavouritesFile);
 }
 
 }  // namespace
 
 void Form3::load_favourites() {
-  const FavouritesRead read = read_favourites(file_name());
+  const files::FavouritesRead read = files::read_favourites(file_name());
   favourites_ = read.favourites;
-  auto& list = control<QComboBox>("Combo1");
-  for (const Favourite& favourite : favourites_) list.addItem(favourite.name);
+  auto& list = *Combo1_;
+  for (const files::Favourite& favourite : favourites_) list.addItem(favourite.name);
   if (read.problem.isEmpty()) return;
 
   favourites_damaged_ = true;
-  platform::show_message(kError, QStringLiteral("お気に入りファイル「%1」を最後まで読めません：%2\n"
-                                                "読めた %3 件を一覧に載せます。残りを失わないよう、"
-                                                "この画面ではリストに追加できません。")
-                                     .arg(file_name(), read.problem)
-                                     .arg(favourites_.size()));
+  texts::show(texts::kFavouritesUnreadable,
+              {file_name(), read.problem, QString::number(favourites_.size())});
 }
 
 void Form3::Combo1_Click() {
   if (favourites_.empty()) return;
-  auto& list = control<QComboBox>("Combo1");
+  auto& list = *Combo1_;
   int p = list.currentIndex();
   if (p < 0 || p >= static_cast<int>(favourites_.size())) {
     // No favourite picked: the first one stands in.
     p = 0;
     list.setCurrentIndex(p);
   }
-  const Favourite& favourite = favourites_[static_cast<std::size_t>(p)];
+  const files::Favourite& favourite = favourites_[static_cast<std::size_t>(p)];
   // The name comes with the pick; the power of ten stays as typed.
-  control<QLineEdit>("Text3").setText(favourite.detail);
-  control<QLineEdit>("Text1").setText(QString::fromStdString(float_to_text(favourite.value)));
+  Text3_->setText(favourite.detail);
+  Text1_->setText(QString::fromStdString(float_to_text(favourite.value)));
 }
 
 void Form3::set_Click() {
-  auto& editor = control<QGroupBox>("Frame1");
+  auto& editor = *Frame1_;
   editor.raise();
   editor.show();
-  control<QLineEdit>("Text4").setFocus();
+  Text4_->setFocus();
 }
 
 void Form3::Command3_Click() {
-  control<QGroupBox>("Frame1").hide();
+  Frame1_->hide();
 }
 
-bool Form3::may_add_favourite(const Favourite& favourite) {
+bool Form3::may_add_favourite(const files::Favourite& favourite) {
   if (favourites_damaged_) {
-    platform::show_message(kError,
-                           QStringLiteral("お気に入りファイル「%1」を最後まで読めなかったため、"
-                                          "リストに追加できません。")
-                               .arg(file_name()));
+    texts::show(texts::kFavouritesNotAdded, {file_name()});
     return false;
   }
-  if (!storage::is_storable_text(favourite.name) || !storage::is_storable_text(favourite.detail)) {
-    platform::show_message(kError, QStringLiteral("変数名と詳細には「\"」と改行を使えません。"));
+  if (!files::is_storable_text(favourite.name) || !files::is_storable_text(favourite.detail)) {
+    texts::show(texts::kNameOrDetailQuote);
     return false;
   }
   return true;
 }
 
 void Form3::Command1_Click() {
-  const double value = text_to_number(control<QLineEdit>("Text6").text().toStdString());
+  const double value = text_to_number(Text6_->text().toStdString());
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-    platform::show_message(kError, QStringLiteral("オーバーフロー？"));
+    texts::show(texts::kOverflow);
     return;
   }
-  const Favourite favourite{
-      .name = control<QLineEdit>("Text4").text(),
-      .detail = control<QLineEdit>("Text5").text(),
+  const files::Favourite favourite{
+      .name = Text4_->text(),
+      .detail = Text5_->text(),
       .value = static_cast<float>(value),
   };
   if (!may_add_favourite(favourite)) return;
@@ -100,25 +93,24 @@ void Form3::Command1_Click() {
   // The file is read again under its lock, so that favourites another program added since this
   // window opened are kept; the whole list goes to the file, and only once it is there does the
   // list show the new entry.
-  std::vector<Favourite> all;
+  std::vector<files::Favourite> all;
   try {
-    const platform::SharedFileLock lock(file_name());
-    FavouritesRead read = read_favourites(file_name());
+    const files::SharedFileLock lock(file_name());
+    files::FavouritesRead read = files::read_favourites(file_name());
     // Writing back what could be read would lose the rest.
-    if (!read.problem.isEmpty()) throw platform::RecordError(read.problem.toStdString());
+    if (!read.problem.isEmpty()) throw files::RecordError(read.problem.toStdString());
     all = std::move(read.favourites);
     all.push_back(favourite);
-    write_favourites(file_name(), all);
-  } catch (const platform::FileInUse&) {
-    platform::show_message(kError, platform::file_in_use_text(file_name()));
+    files::write_favourites(file_name(), all);
+  } catch (const files::FileInUse&) {
+    texts::show_error(files::file_in_use_text(file_name()));
     return;
-  } catch (const platform::RecordError& error) {
-    platform::show_message(kError, QStringLiteral("お気に入りファイル「%1」に書き込めません：%2")
-                                       .arg(file_name(), QString::fromUtf8(error.what())));
+  } catch (const files::RecordError& error) {
+    texts::show(texts::kFavouritesUnwritable, {file_name(), QString::fromUtf8(error.what())});
     return;
   }
   // The first item of an empty list would become the name being edited; the name stays.
-  auto& list = control<QComboBox>("Combo1");
+  auto& list = *Combo1_;
   const QString name = list.currentText();
   const int picked = list.currentIndex();
   const bool still_listed =
@@ -134,10 +126,10 @@ void Form3::Command1_Click() {
   list.setCurrentIndex(picked < list.count() ? picked : -1);
   list.setEditText(name);
 
-  platform::show_message(QStringLiteral("確認"), QStringLiteral("リストに追加しました"));
-  control<QLineEdit>("Text4").clear();
-  control<QLineEdit>("Text5").clear();
-  control<QLineEdit>("Text4").setFocus();
+  texts::show(texts::kAddedToList);
+  Text4_->clear();
+  Text5_->clear();
+  Text4_->setFocus();
 }
 
 }  // namespace zarukusu

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
+#include "windows/messages.h"
 #include "windows/program.h"
 #include "windows/variables/form3.h"
 
@@ -32,16 +33,15 @@ std::optional<float> scaled_value(const QString& mantissa, const QString& power)
 }  // namespace
 
 void Form3::Command2_Click() {
-  const std::optional<float> value =
-      scaled_value(control<QLineEdit>("Text1").text(), control<QLineEdit>("Text2").text());
+  const std::optional<float> value = scaled_value(Text1_->text(), Text2_->text());
   if (!value) {
     // Nothing is written: the variable keeps its old value and the window stays open.
-    platform::show_message(QStringLiteral("エラー"), QStringLiteral("オーバーフロー？"));
+    texts::show(texts::kOverflow);
     return;
   }
 
   const int v = slot();
-  const QString name = control<QComboBox>("Combo1").currentText();
+  const QString name = Combo1_->currentText();
   Form2& keys = form2();
   const bool was_free = keys.variable_name(v).isEmpty();
   keys.set_variable_name(v, name);
@@ -50,7 +50,7 @@ void Form3::Command2_Click() {
   const auto cell = static_cast<std::size_t>(v);
   const bool value_changed = r.var_value[cell] != *value;
   r.var_value[cell] = *value;
-  r.var_detail[cell] = control<QLineEdit>("Text3").text().toStdString();
+  r.var_detail[cell] = Text3_->text().toStdString();
   // A variable defined in a free slot holds a plain value: an expression left there by a
   // variable erased earlier must not recompute it.
   if (was_free && !name.isEmpty()) r.var_is_expr[cell] = kFalse;
@@ -61,14 +61,14 @@ void Form3::Command2_Click() {
 }
 
 void Form3::Command4_Click() {
-  auto& name = control<QComboBox>("Combo1");
+  auto& name = *Combo1_;
   if (name.currentText().isEmpty()) return;
   // Only the fields are emptied: the key keeps its name until OK writes the empty one, so the
   // close box leaves the variable as it was.
   name.setEditText(QString());
-  control<QLineEdit>("Text1").setText(QStringLiteral("0"));
-  control<QLineEdit>("Text2").setText(QStringLiteral("0"));
-  control<QLineEdit>("Text3").clear();
+  Text1_->setText(QStringLiteral("0"));
+  Text2_->setText(QStringLiteral("0"));
+  Text3_->clear();
   name.setFocus();
 }
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "engine/module1.h"
-#include "platform/fixed_dialog.h"
+#include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
+#include "windows/messages.h"
 #include "windows/program.h"
-#include "windows/variables/key_press.h"
 
 namespace zarukusu {
 
@@ -23,18 +23,13 @@ constexpr int kClientHeight = 1860;
 constexpr int kOffsetLeft = 1150;
 constexpr int kOffsetTop = 1200;
 
-// A power start is written as "^(" in one line, where the assembly window raises the exponent.
-const QString kPowerStartText = QStringLiteral("^(");
-
 }  // namespace
 
 // A child of the assembly window: kept above it, out of the task bar, and gone with it.
 Form4::Form4(Program& program)
-    : QDialog(&program.form2()), program_(program), client_(new QWidget(this)) {
-  setObjectName("Form4");
-  setWindowTitle(QStringLiteral("変数置換"));
-  platform::make_fixed_dialog(*this, *client_, kClientWidth, kClientHeight);
-
+    : DesignedWindow(&program.form2(), "Form4", QStringLiteral("変数置換"), kClientWidth,
+                     kClientHeight),
+      program_(program) {
   build_design();
   Form_Load();
   connect_handlers();
@@ -46,26 +41,13 @@ void Form4::Form_Load() {
   Form2& keys = program_.form2();
   move(keys.pos() + QPoint(platform::twips_to_px(kOffsetLeft), platform::twips_to_px(kOffsetTop)));
 
-  const Module1& r = record();
-  const int count = std::clamp<int>(r.term_count, 1, kMaxTerms);
-  // Nothing follows the current term.
-  keys.element<QLabel>("action", count).clear();
-  QString written;
-  for (int i = 1; i <= count; ++i) {
-    written += keys.element<QLabel>("atai", i).text();
-    written += r.term_op[static_cast<std::size_t>(i)] == kOpPowerStart
-                   ? kPowerStartText
-                   : keys.element<QLabel>("action", i).text();
-  }
-  control<QLabel>("Label3").setText(written);
-
-  value_ = r.calc_result;
+  Label3_->setText(keys.finished_expression_text());
+  value_ = record().calc_result;
 }
 
 void Form4::connect_handlers() {
-  connect(&control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form4::Command1_Click);
-  watch_key_press(control<QLineEdit>("Text1"),
-                  [this](int& key_ascii) { Text1_KeyPress(key_ascii); });
+  connect(&*Command1_, &QPushButton::clicked, this, &Form4::Command1_Click);
+  watch_key_press(*Text1_, [this](int& key_ascii) { Text1_KeyPress(key_ascii); });
 }
 
 void Form4::Command1_Click() {
@@ -73,14 +55,13 @@ void Form4::Command1_Click() {
   // The slots may have filled up through the settings window while this one stood open.
   const int v = r.var_count;
   if (v < 0 || v >= kVarSlots) {
-    platform::show_message(QStringLiteral("エラー"),
-                           QStringLiteral("変数はこれ以上定義できません"));
+    texts::show(texts::kNoMoreVariables);
     return;
   }
   const auto slot = static_cast<std::size_t>(v);
 
   // The expression as it stands now: the other windows stay usable while this one is open.
-  program_.form2().set_variable_name(v, control<QLineEdit>("Text1").text());
+  program_.form2().set_variable_name(v, Text1_->text());
   r.var_value[slot] = value_;
 
   const int terms = std::clamp<int>(r.term_count, 1, kMaxTerms);
@@ -89,7 +70,7 @@ void Form4::Command1_Click() {
                   [](std::int16_t link) { return link != 0; });
   if (refers_to_variables) {
     r.var_is_expr[slot] = kTrue;
-    r.var_detail[slot] = control<QLabel>("Label3").text().toStdString();
+    r.var_detail[slot] = Label3_->text().toStdString();
     for (int i = 1; i <= terms; ++i) {
       const auto t = static_cast<std::size_t>(i);
       r.var_term_value[slot][t] = r.term_value[t];

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-#include "windows/calculation/find_control.h"
+#include "platform/bound_control.h"
+#include "platform/designed_window.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace zarukusu {
@@ -16,7 +19,7 @@ struct Module1;
 // in the next free slot, with the value the expression had when the window opened and, when
 // it refers to other variables, the expression itself. It is loaded afresh at each opening and
 // shown without blocking the other windows.
-class Form4 : public QDialog {
+class Form4 : public platform::DesignedWindow<QDialog> {
   Q_OBJECT
 
  public:
@@ -24,12 +27,6 @@ class Form4 : public QDialog {
   // expression and the value of calc_result.
   explicit Form4(Program& program);
   ~Form4() override;
-
-  QWidget& client() const { return *client_; }
-  template <typename T>
-  T& control(const QString& name) const {
-    return find_control<T>(*this, name);
-  }
 
   // The value the new variable takes: calc_result as the window opened.
   float value() const { return value_; }
@@ -45,7 +42,10 @@ class Form4 : public QDialog {
   Module1& record();
 
   Program& program_;
-  QWidget* client_;
+  // The controls the handlers use, by their designed names.
+  platform::BoundControl<QPushButton> Command1_{*this, "Command1"};
+  platform::BoundControl<QLabel> Label3_{*this, "Label3"};
+  platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
   float value_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/events.h"
 #include "windows/calculation/form1.h"
 #include "windows/variables/variables_test.h"
 
@@ -151,7 +152,7 @@ TEST_F(Form2VariablesTest, FirstKeyOpensTheSettingsWhenNothingIsDefined) {
 
 TEST_F(Form2VariablesTest, OtherButtonsDoNotOpenTheSettings) {
   click_key(0, Qt::MiddleButton);
-  form2().kou_MouseDown(1, Form2::kLeftButton);
+  form2().kou_MouseDown(1, kLeftButton);
   EXPECT_EQ(windows().form3(), nullptr);
   // The left click still places the variable.
   click_key(1, Qt::LeftButton);

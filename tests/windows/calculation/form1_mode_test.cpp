@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "platform/control_table.h"
+#include "platform/find_control.h"
 #include "platform/twips.h"
 #include "support/ui_fixture.h"
 #include "windows/assembly/form2.h"
-#include "windows/calculation/find_control.h"
 #include "windows/calculation/form1.h"
 
 namespace zarukusu {

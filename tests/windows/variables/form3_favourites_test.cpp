@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/record_file.h"
-#include "platform/shared_file_lock.h"
-#include "windows/variables/favourites_file.h"
+#include "files/favourites_file.h"
+#include "files/record_file.h"
+#include "files/shared_file_lock.h"
 #include "windows/variables/variables_test.h"
 
 namespace zarukusu::testing {
@@ -75,7 +75,7 @@ TEST_F(Form3FavouritesTest, AddedFavouritesAreWrittenAndListedInOrderAfterReopen
   window = open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(listed(*window), QStringList({"g", "h", ""}));
-  const std::vector<Favourite> expected = {
+  const std::vector<files::Favourite> expected = {
       {"g", "重力加速度", 9.80665f}, {"h", "半分", 0.5f}, {"", "", 0}};
   EXPECT_EQ(window->favourites(), expected);
 }
@@ -242,10 +242,10 @@ TEST(FavouritesFileTest, ReadsWhatItWroteAndAcceptsEitherLineEnd) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("hensu");
-  const std::vector<Favourite> favourites = {
+  const std::vector<files::Favourite> favourites = {
       {"a", "with, a comma", -0.1f}, {"名前", "", 3.4028235e38f}, {"z", "tiny", 1e-45f}};
-  write_favourites(path, favourites);
-  FavouritesRead read = read_favourites(path);
+  files::write_favourites(path, favourites);
+  files::FavouritesRead read = files::read_favourites(path);
   EXPECT_EQ(read.favourites, favourites);
   EXPECT_TRUE(read.problem.isEmpty());
 
@@ -253,8 +253,8 @@ TEST(FavouritesFileTest, ReadsWhatItWroteAndAcceptsEitherLineEnd) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("\xEF\xBB\xBF\"a\",\"x\",1\n\"b\",\"y\",2");
   file.close();
-  read = read_favourites(path);
-  const std::vector<Favourite> expected = {{"a", "x", 1}, {"b", "y", 2}};
+  read = files::read_favourites(path);
+  const std::vector<files::Favourite> expected = {{"a", "x", 1}, {"b", "y", 2}};
   EXPECT_EQ(read.favourites, expected);
   EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
 }
@@ -263,9 +263,9 @@ TEST(FavouritesFileTest, TextWithAQuoteLeavesTheOldFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("hensu");
-  write_favourites(path, {{"a", "", 1}});
-  EXPECT_THROW(write_favourites(path, {{"a", "", 1}, {"b\"", "", 2}}), platform::RecordError);
-  EXPECT_EQ(read_favourites(path).favourites, std::vector<Favourite>({{"a", "", 1}}));
+  files::write_favourites(path, {{"a", "", 1}});
+  EXPECT_THROW(files::write_favourites(path, {{"a", "", 1}, {"b\"", "", 2}}), files::RecordError);
+  EXPECT_EQ(files::read_favourites(path).favourites, std::vector<files::Favourite>({{"a", "", 1}}));
 }
 
 // Two programs in one folder: the file is read again under its lock, so that a favourite the
@@ -285,11 +285,11 @@ TEST_F(Form3FavouritesTest, WhileAnotherProgramHoldsTheFileNothingIsAdded) {
   write_file("\"g\",\"\",9.8\r\n");
   Form3* window = open();
   ASSERT_NE(window, nullptr);
-  QLockFile other(platform::lock_file_path(kFavouritesFile));
+  QLockFile other(files::lock_file_path(files::kFavouritesFile));
   ASSERT_TRUE(other.tryLock(0));
   add(*window, "c", "", "3");
   const std::vector<ShownMessage> in_use = {
-      {"エラー", platform::file_in_use_text(QString::fromUtf8(kFavouritesFile))}};
+      {"エラー", files::file_in_use_text(QString::fromUtf8(files::kFavouritesFile))}};
   EXPECT_EQ(messages, in_use);
   EXPECT_EQ(file_bytes(), "\"g\",\"\",9.8\r\n");
   EXPECT_EQ(listed(*window), QStringList{"g"});

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "files/favourites_file.h"
 #include "windows/program.h"
-#include "windows/variables/favourites_file.h"
 
 namespace zarukusu::testing {
 
@@ -70,13 +70,13 @@ void VariablesTest::click(const QDialog& window, const char* button) {
 }
 
 void VariablesTest::write_file(const QByteArray& bytes) {
-  QFile file(QString::fromUtf8(kFavouritesFile));
+  QFile file(QString::fromUtf8(files::kFavouritesFile));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QByteArray VariablesTest::file_bytes() {
-  QFile file(QString::fromUtf8(kFavouritesFile));
+  QFile file(QString::fromUtf8(files::kFavouritesFile));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
 }

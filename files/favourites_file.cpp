@@ -1,0 +1,91 @@
+#include "files/favourites_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include "files/record_file.h"
+
+namespace zarukusu::files {
+
+namespace {
+
+// The lines of the file without their ends (CR LF, LF or CR); a final line end starts no
+// further line.
+std::vector<QByteArray> split_lines(const QByteArray& bytes) {
+  std::vector<QByteArray> lines;
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    lines.push_back(bytes.sliced(start, end - start));
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// One line holds one record. The reader sees the line on its own, so the place it names
+// ("line 1", "record 1") is dropped; the caller names the line.
+Favourite read_line(const QString& line) {
+  files::RecordReader reader = files::RecordReader::from_text(line);
+  Favourite favourite;
+  favourite.name = reader.text();
+  favourite.detail = reader.text();
+  favourite.value = reader.f32();
+  reader.end_record();
+  return favourite;
+}
+
+QString reason(const files::RecordError& error) {
+  static const QRegularExpression kPlace(QStringLiteral("^(line|record) 1: "));
+  return QString::fromUtf8(error.what()).remove(kPlace);
+}
+
+}  // namespace
+
+FavouritesRead read_favourites(const QString& path) {
+  FavouritesRead read;
+  QFile file(path);
+  if (!file.exists()) return read;
+  if (!file.open(QIODevice::ReadOnly)) {
+    read.problem = QStringLiteral("開けません（%1）").arg(file.errorString());
+    return read;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    read.problem = QStringLiteral("読み込めません（%1）").arg(file.errorString());
+    return read;
+  }
+
+  // Line by line, so that a damaged line keeps every favourite before it.
+  const std::vector<QByteArray> lines = split_lines(bytes);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto number = static_cast<qulonglong>(i + 1);
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString line = decode(lines[i]);
+    if (decode.hasError()) {
+      read.problem = QStringLiteral("%1 行目が UTF-8 の文字列ではありません").arg(number);
+      return read;
+    }
+    try {
+      read.favourites.push_back(read_line(line));
+    } catch (const files::RecordError& error) {
+      read.problem = QStringLiteral("%1 行目を読めません（%2）").arg(number).arg(reason(error));
+      return read;
+    }
+  }
+  return read;
+}
+
+void write_favourites(const QString& path, const std::vector<Favourite>& favourites) {
+  files::RecordFile file(path, files::RecordFile::Mode::Replace);
+  for (const Favourite& favourite : favourites) {
+    file.write(
+        files::RecordWriter().text(favourite.name).text(favourite.detail).f32(favourite.value));
+  }
+  file.commit();
+}
+
+}  // namespace zarukusu::files

@@ -1,0 +1,34 @@
+#pragma once
+
+// The favourites file: one record a favourite variable (name, detail, value), in list order,
+// with no header and no count.
+
+#include <QString>
+#include <vector>
+
+namespace zarukusu::files {
+
+struct Favourite {
+  QString name;
+  QString detail;
+  float value = 0;
+  bool operator==(const Favourite&) const = default;
+};
+
+inline constexpr const char* kFavouritesFile = "hensu";
+
+struct FavouritesRead {
+  std::vector<Favourite> favourites;  // every record read whole, in file order
+  // Why the file could not be read to its end; empty when it was, or when there is no file.
+  QString problem;
+};
+
+// Reads the records one by one and stops at the first that cannot be read, keeping those
+// before it. A missing file is an empty list.
+FavouritesRead read_favourites(const QString& path);
+
+// Replaces the file with the given list, or leaves it as it was: throws files::RecordError
+// (a text the notation cannot hold, a file that cannot be written) before anything is replaced.
+void write_favourites(const QString& path, const std::vector<Favourite>& favourites);
+
+}  // namespace zarukusu::files

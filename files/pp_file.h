@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "files/record_file.h"
+
+namespace zarukusu::files {
+
+// The file of a typed PP file name: the name with ".pp" appended, in the current directory.
+QString pp_file_path(const QString& name);
+
+// A PP file being written: one record per computed value, ("p" + the record number, the value,
+// the result), in the delimited record notation.
+class PpFile {
+ public:
+  enum class Mode {
+    Replace,  // a continuous run: created, or an old file replaced
+    Append,   // a one-point run: added to the end, created if missing
+  };
+
+  // Throws files::RecordError when the file cannot be created or opened.
+  PpFile(const QString& path, Mode mode);
+
+  // A step without a finite result has an empty text where the result stands, which no reader
+  // of the file can take for a number. Throws files::RecordError.
+  void write(int record_no, double value, std::optional<double> result);
+  // Keeps what was written; without it the file stays as it was. Throws files::RecordError.
+  void close();
+
+ private:
+  files::RecordFile file_;
+};
+
+}  // namespace zarukusu::files

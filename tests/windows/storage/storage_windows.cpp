@@ -1,0 +1,162 @@
+#include "windows/storage/storage_windows.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cstddef>
+
+#include "engine/module1.h"
+#include "files/expression_record.h"
+#include "files/title_index.h"
+#include "platform/control_table.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/storage/form5.h"
+
+namespace zarukusu::testing {
+
+namespace {
+
+void show_side(Form1& form, const char* side, const std::vector<files::LabelRecord>& labels) {
+  for (int i = 0; i < kCells; ++i) {
+    auto& label = form.element<QLabel>(side, i);
+    if (static_cast<std::size_t>(i) >= labels.size()) {
+      label.clear();
+      label.hide();
+      continue;
+    }
+    const files::LabelRecord& cell = labels[static_cast<std::size_t>(i)];
+    QFont font = label.font();
+    font.setPointSizeF(cell.small ? 8 : 12);
+    label.setFont(font);
+    label.setText(cell.text);
+    if (i > 0) {
+      const auto& previous = form.element<QLabel>(side, i - 1);
+      platform::move_twips(&label,
+                           platform::left_twips(&previous) + platform::width_twips(&previous),
+                           platform::top_twips(&previous));
+    }
+    label.show();
+  }
+}
+
+QString yes_no(bool value) {
+  return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+}  // namespace
+
+void show_equation(Program& program, const files::ExpressionFile& equation) {
+  files::apply_record(equation, program.record());
+  Form1& form = program.form1();
+  show_side(form, "R_keisu", equation.right_labels);
+  show_side(form, "L_keisu", equation.left_labels);
+  Form2& keys = program.form2();
+  for (int v = 0; v < kVarSlots; ++v) {
+    const QString name = static_cast<std::size_t>(v) < equation.variables.size()
+                             ? equation.variables[static_cast<std::size_t>(v)].name
+                             : QString();
+    auto& button = form.element<QPushButton>("hensu", v);
+    button.setText(name);
+    button.setVisible(!name.isEmpty());
+    keys.element<QPushButton>("kou", v).setText(name);
+  }
+  if (equation.left_fixed != (program.record().left_fixed == kTrue)) program.set_left_fixed_mode();
+}
+
+QStringList shown_state(Program& program) {
+  Form1& form = program.form1();
+  QStringList lines;
+  for (const char* side : {"L_keisu", "R_keisu"}) {
+    for (int i = 0; i < kCells; ++i) {
+      const auto& label = form.element<QLabel>(side, i);
+      lines << QStringLiteral("%1(%2) \"%3\" %4pt shown %5 at %6,%7")
+                   .arg(side)
+                   .arg(i)
+                   .arg(label.text())
+                   .arg(label.font().pointSizeF())
+                   .arg(yes_no(!label.isHidden()))
+                   .arg(label.x())
+                   .arg(label.y());
+    }
+  }
+  for (int v = 0; v < kVarSlots; ++v) {
+    lines << QStringLiteral("hensu(%1) \"%2\" shown %3 / kou \"%4\"")
+                 .arg(v)
+                 .arg(form.element<QPushButton>("hensu", v).text())
+                 .arg(yes_no(!form.element<QPushButton>("hensu", v).isHidden()))
+                 .arg(program.form2().element<QPushButton>("kou", v).text());
+  }
+  lines << QStringLiteral("history: ") + history(program).join(QStringLiteral(" | "));
+  lines << QStringLiteral("Text1 \"%1\" Label4 \"%2\" Label5 \"%3\"")
+               .arg(form.control<QLineEdit>("Text1").text(), form.control<QLabel>("Label4").text(),
+                    form.control<QLabel>("Label5").text());
+  lines << QStringLiteral("mode %1, fraction button %2, assembly right side %3")
+               .arg(yes_no(form.control<QAction>("default").isChecked()),
+                    yes_no(form.control<QPushButton>("Command3").isEnabled()),
+                    yes_no(program.form2().control<QPushButton>("Command2").isEnabled()));
+  return lines;
+}
+
+files::ExpressionFile held_equation(Program& program) {
+  return files::capture_record(program.record());
+}
+
+QStringList history(Program& program) {
+  QStringList lines;
+  const auto& list = program.form1().control<QListWidget>("List2");
+  for (int i = 0; i < list.count(); ++i) lines << list.item(i)->text();
+  return lines;
+}
+
+Form5* open_save_window(Program& program) {
+  program.form1().control<QAction>("sav").trigger();
+  return program.form1().form5();
+}
+
+void save_as(Program& program, const QString& title, const QString& file_name) {
+  Form5* window = open_save_window(program);
+  ASSERT_NE(window, nullptr);
+  type_into(window->control<QLineEdit>("Text1"), title);
+  type_into(window->control<QLineEdit>("Text2"), file_name);
+  QTest::mouseClick(&window->control<QPushButton>("Command1"), Qt::LeftButton);
+}
+
+QStringList list_titles(Program& program) {
+  program.form1().control<QAction>("akeru").trigger();
+  QStringList titles;
+  const auto& list = program.form1().control<QListWidget>("List1");
+  for (int i = 0; i < list.count(); ++i) titles << list.item(i)->text();
+  return titles;
+}
+
+void choose_entry(Program& program, int row) {
+  auto& list = program.form1().control<QListWidget>("List1");
+  ASSERT_LT(row, list.count());
+  QListWidgetItem* item = list.item(row);
+  list.scrollToItem(item);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+  ASSERT_TRUE(item->isSelected());
+}
+
+void click(Form1& form, const char* button) {
+  QTest::mouseClick(&form.control<QPushButton>(button), Qt::LeftButton);
+}
+
+void put_saved(const QString& title, const QString& file_name,
+               const files::ExpressionFile& equation) {
+  files::write_expression_file(file_name, equation);
+  files::append_title(files::kTitleIndexName, {title, file_name});
+}
+
+Form1& StorageWindowTest::form1() {
+  Form1& form = program().form1();
+  if (!form.isVisible()) program().start();
+  return form;
+}
+
+}  // namespace zarukusu::testing

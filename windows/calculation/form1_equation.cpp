@@ -1,0 +1,87 @@
+// What the other windows ask of the calculation window: an equation posted to it, a value
+// entered as typed, its variable buttons, its mode and the equation it shows.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "engine/engine.h"
+#include "platform/events.h"
+#include "windows/calculation/form1.h"
+#include "windows/program.h"
+
+namespace zarukusu {
+
+namespace {
+
+const QString kHistoryRule = QStringLiteral("----------");
+
+}  // namespace
+
+std::optional<double> Form1::enter_value(const QString& value) {
+  auto& text1 = control<QLineEdit>("Text1");
+  text1.setText(value);
+  int key_ascii = kKeyEnter;
+  Text1_KeyPress(key_ascii);
+
+  // A value the chosen variable cannot hold is refused, and the box shows the old value
+  // again: nothing was computed at this one.
+  if (!control<QLabel>("Label4").text().isEmpty() && text1.text() != value) return std::nullopt;
+  // A computation that reached no number may leave an older answer in view, which is not this
+  // value's.
+  if (!answered_) return std::nullopt;
+  return text_to_number(control<QLabel>("Answer").text().toStdString());
+}
+
+void Form1::forget_chosen_variable() {
+  control<QLineEdit>("Text1").clear();
+  control<QLabel>("Label4").clear();
+  control<QLabel>("Label5").clear();
+}
+
+QString Form1::variable_name(int v) const {
+  return element<QPushButton>("hensu", v).text();
+}
+
+void Form1::set_variable_name(int v, const QString& name) {
+  element<QPushButton>("hensu", v).setText(name);
+}
+
+bool Form1::variable_shown(int v) const {
+  return !element<QPushButton>("hensu", v).isHidden();
+}
+
+QString Form1::post_equation(const QString& equation, const std::array<QString, kVarSlots>& names) {
+  auto& history = control<QListWidget>("List2");
+  history.addItem(kHistoryRule);
+  history.addItem(equation);
+
+  const Module1& r = program_.record();
+  QString vars = QStringLiteral("(");
+  for (int v = 0; v < kVarSlots; ++v) {
+    auto& button = element<QPushButton>("hensu", v);
+    const QString& name = names[static_cast<std::size_t>(v)];
+    if (name.isEmpty()) {
+      button.hide();
+      continue;
+    }
+    button.setText(name);
+    button.show();
+    vars += name + '=' +
+            QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])) + '/';
+  }
+  if (vars.endsWith('/')) vars.chop(1);
+  vars += ')';
+  history.addItem(vars);
+
+  set_fraction_enabled(true);
+  return vars;
+}
+
+void Form1::set_fraction_enabled(bool enabled) {
+  control<QPushButton>("Command3").setEnabled(enabled);
+}
+
+}  // namespace zarukusu

@@ -1,0 +1,129 @@
+#pragma once
+
+// The windows' own message texts, each once, as the engine's are in engine/messages.h. The texts
+// of the file formats (a file in use, a PP name refused, a record that cannot be read) are the
+// files layer's own.
+
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+namespace zarukusu::texts {
+
+// A message box's title and text, UTF-8; "%1", "%2" … stand for the parts filled in.
+struct WindowMessage {
+  std::string_view title;
+  std::string_view text;
+};
+
+inline constexpr std::string_view kError = "エラー";
+inline constexpr std::string_view kConfirm = "確認";
+inline constexpr std::string_view kStopped = "中断";
+
+// The assembly window.
+inline constexpr WindowMessage kTooManyKeys{kError, "これ以上入力できません"};
+inline constexpr WindowMessage kOverflow{kError, "オーバーフロー？"};
+inline constexpr WindowMessage kNoClosingBracket{kError, "閉じる括弧がありません"};
+inline constexpr WindowMessage kOperatorAfterBracket{
+    kError, "閉じた括弧の後には、先に演算子を入力してください"};
+inline constexpr WindowMessage kChooseFromLeft{kError, "左から順に選択してください"};
+inline constexpr WindowMessage kNoMoreVariables{kError, "変数はこれ以上定義できません"};
+
+// The variable settings window and its favourites.
+inline constexpr WindowMessage kNameOrDetailQuote{kError,
+                                                  "変数名と詳細には「\"」と改行を使えません。"};
+inline constexpr WindowMessage kAddedToList{kConfirm, "リストに追加しました"};
+inline constexpr WindowMessage kFavouritesUnreadable{
+    kError,
+    "お気に入りファイル「%1」を最後まで読めません：%2\n"
+    "読めた %3 件を一覧に載せます。残りを失わないよう、この画面ではリストに追加できません。"};
+inline constexpr WindowMessage kFavouritesNotAdded{
+    kError, "お気に入りファイル「%1」を最後まで読めなかったため、リストに追加できません。"};
+inline constexpr WindowMessage kFavouritesUnwritable{
+    kError, "お気に入りファイル「%1」に書き込めません：%2"};
+
+// The save window.
+inline constexpr WindowMessage kNoFileName{kError, "ファイル名を入力してください。"};
+inline constexpr WindowMessage kNamesQuote{kError,
+                                           "式の名前とファイル名には「\"」と改行を使えません。"};
+inline constexpr WindowMessage kProgramFileName{
+    kError, "「%1」はこのプログラムが使うファイルの名前です。別の名前にしてください。"};
+inline constexpr WindowMessage kNotStorable{kError, "この式は保存できません：%1"};
+inline constexpr WindowMessage kShownTextQuote{
+    kError, "式の表示「%1」に「\"」か改行があるため、保存できません。"};
+inline constexpr WindowMessage kVariableQuote{
+    kError, "変数「%1」の名前か詳細に「\"」か改行があるため、保存できません。"};
+inline constexpr WindowMessage kEquationUnwritable{kError,
+                                                   "式のファイル「%1」に書き込めません：%2"};
+inline constexpr WindowMessage kSavedWithoutTitle{
+    kError, "式はファイル「%1」に保存しましたが、式の一覧「%2」に書き込めません：%3"};
+
+// The open panel.
+inline constexpr WindowMessage kIndexUnreadable{kError, "式の一覧「%1」を読めません：%2"};
+inline constexpr WindowMessage kIndexUnwritable{kError, "式の一覧「%1」に書き込めません：%2"};
+inline constexpr WindowMessage kEquationUnreadable{kError, "式のファイル「%1」を開けません：%2"};
+
+// The help items.
+inline constexpr WindowMessage kHelpMissing{kError, "ファイルが見つかりません：「%1」"};
+
+// The PP panel.
+inline constexpr WindowMessage kPpNoFileName{kError, "ファイル名を入力してください"};
+inline constexpr WindowMessage kPpNameOutside{kError, "ファイル名に「/」や「\\」は使えません"};
+inline constexpr WindowMessage kPpProgramFileName{
+    kError, "「%1」はこのプログラムのデータファイルの名前です。別のファイル名を入力してください"};
+inline constexpr WindowMessage kPpFileUnwritable{kError, "PPファイル「%1」に書き込めません"};
+inline constexpr WindowMessage kValuesTooLarge{kError, "値が大きすぎます"};
+inline constexpr WindowMessage kBadVariable{kError, "変数名が不正です"};
+inline constexpr WindowMessage kFinished{kConfirm, "終了しました"};
+inline constexpr WindowMessage kTableFull{kStopped, "データが最大になりました"};
+
+// Every message above, for the help's list of messages and for the tests.
+inline constexpr std::array kWindowMessages = {
+    kTooManyKeys,
+    kOverflow,
+    kNoClosingBracket,
+    kOperatorAfterBracket,
+    kChooseFromLeft,
+    kNoMoreVariables,
+    kNameOrDetailQuote,
+    kAddedToList,
+    kFavouritesUnreadable,
+    kFavouritesNotAdded,
+    kFavouritesUnwritable,
+    kNoFileName,
+    kNamesQuote,
+    kProgramFileName,
+    kNotStorable,
+    kShownTextQuote,
+    kVariableQuote,
+    kEquationUnwritable,
+    kSavedWithoutTitle,
+    kIndexUnreadable,
+    kIndexUnwritable,
+    kEquationUnreadable,
+    kHelpMissing,
+    kPpNoFileName,
+    kPpNameOutside,
+    kPpProgramFileName,
+    kPpFileUnwritable,
+    kValuesTooLarge,
+    kBadVariable,
+    kFinished,
+    kTableFull,
+};
+
+// A UTF-8 text as a QString.
+QString text_of(std::string_view text);
+
+// `message`'s text with "%1", "%2" … replaced by `parts` in one pass, so that a part that
+// itself holds "%2" stays as it is.
+QString filled(const WindowMessage& message, std::initializer_list<QString> parts = {});
+
+// Shows a text of another layer (a file's failure, the engine's reason) under the title "エラー".
+void show_error(const QString& text);
+
+// Shows `message` in a message box (see platform::show_message), its parts filled in.
+void show(const WindowMessage& message, std::initializer_list<QString> parts = {});
+
+}  // namespace zarukusu::texts

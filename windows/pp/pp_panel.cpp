@@ -1,0 +1,115 @@
+// The controls of the PP panel: the mode, the variable to step, the boxes and the buttons.
+
+#include "windows/pp/pp_panel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <utility>
+
+#include "engine/module1.h"
+#include "platform/events.h"
+#include "windows/calculation/form1.h"
+
+namespace zarukusu::pp {
+
+namespace {
+
+const QString kVariableCaption = QStringLiteral("変数");
+
+// The boxes and labels only the continuous mode shows.
+const std::array kRangeControls = {"Text3", "Label8", "Text4", "Label9"};
+
+}  // namespace
+
+PpPanel::PpPanel(Program& program, Form1& form1, QGroupBox& frame)
+    : QObject(&frame), DesignedControls(frame), program_(program), form1_(form1), frame_(frame) {
+  connect_handlers();
+}
+
+void PpPanel::connect_handlers() {
+  for (const int i : {kOnePoint, kContinuous}) {
+    connect(&element<QRadioButton>("ModeOption", i), &QRadioButton::clicked, this,
+            [this, i] { ModeOption_Click(i); });
+  }
+  connect(&control<QPushButton>("Command6"), &QPushButton::clicked, this, &PpPanel::Command6_Click);
+  connect(&control<QLineEdit>("Text2"), &QLineEdit::textChanged, this, &PpPanel::Text2_Change);
+  connect(&control<QPushButton>("Command7"), &QPushButton::clicked, this, &PpPanel::Command7_Click);
+  connect(&control<QPushButton>("Command8"), &QPushButton::clicked, this, &PpPanel::Command8_Click);
+
+  // Every typed key reaches a box's own handler before the box; the handlers act on Enter.
+  const std::array<std::pair<const char*, void (PpPanel::*)(int&)>, 3> boxes = {{
+      {"Text2", &PpPanel::Text2_KeyPress},
+      {"Text3", &PpPanel::Text3_KeyPress},
+      {"Text4", &PpPanel::Text4_KeyPress},
+  }};
+  for (const auto& [name, handler] : boxes) {
+    watch_key_press(control<QLineEdit>(name),
+                    [this, handler](int& key_ascii) { (this->*handler)(key_ascii); });
+  }
+}
+
+void PpPanel::pp_Click() {
+  frame_.raise();
+  frame_.show();
+}
+
+void PpPanel::ModeOption_Click(int index) {
+  element<QRadioButton>("ModeOption", index).setChecked(true);
+  const bool continuous = index == kContinuous;
+  control<QLabel>("Label2").setText(continuous ? QStringLiteral("から") : QStringLiteral("のとき"));
+  for (const char* name : kRangeControls) control<QWidget>(name).setVisible(continuous);
+}
+
+bool PpPanel::variable_picked() const {
+  return variable_picked_;
+}
+
+void PpPanel::Command6_Click() {
+  if (!form1_.variable_shown(pp_var_cursor_)) return;
+  control<QPushButton>("Command6").setText(form1_.variable_name(pp_var_cursor_));
+  variable_picked_ = true;
+  form1_.hensu_Click(pp_var_cursor_);
+  ++pp_var_cursor_;
+  if (pp_var_cursor_ >= kVarSlots || !form1_.variable_shown(pp_var_cursor_)) pp_var_cursor_ = 0;
+}
+
+void PpPanel::Text2_Change() {
+  control<QPushButton>("Command7").setEnabled(true);
+}
+
+void PpPanel::Text2_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  // In one-point mode the next box is hidden: the value box is the last, and Enter runs.
+  auto& next = control<QLineEdit>("Text3");
+  if (next.isHidden()) {
+    Command7_Click();
+  } else {
+    next.setFocus();
+  }
+}
+
+void PpPanel::Text3_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  control<QLineEdit>("Text4").setFocus();
+}
+
+void PpPanel::Text4_KeyPress(int& key_ascii) {
+  if (key_ascii != kKeyEnter) return;
+  key_ascii = 0;
+  Command7_Click();
+}
+
+void PpPanel::Command8_Click() {
+  frame_.hide();
+  control<QPushButton>("Command6").setText(kVariableCaption);
+  variable_picked_ = false;
+  control<QPushButton>("Command7").setEnabled(false);
+}
+
+}  // namespace zarukusu::pp

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "platform/designed_window.h"
+#include "platform/events.h"
+
+class QGroupBox;
+
+namespace zarukusu {
+class Form1;
+class Program;
+}  // namespace zarukusu
+
+namespace zarukusu::pp {
+
+// The indexes of the option buttons ModeOption: one value, or a range stepped through.
+inline constexpr int kOnePoint = 1;
+inline constexpr int kContinuous = 2;
+
+// The panel Frame2 "PPファイル作成" of the calculation window. It steps one variable of the
+// equation over a range (or sets it to one value), pushes each value through the window's own
+// value box Text1 and its Enter handling, so that each result is what typing the value would
+// give, and writes the value and the result to a PP file.
+class PpPanel : public QObject, private platform::DesignedControls {
+ public:
+  // Drives the controls of `frame`, the window's Frame2, and goes with it.
+  PpPanel(Program& program, Form1& form1, QGroupBox& frame);
+
+  // Handlers.
+  void pp_Click();  // the menu item "PPファイル": the panel in front and shown
+  void ModeOption_Click(int index);
+  void Command6_Click();  // "変数": the next shown variable button
+  void Text2_Change();
+  void Text2_KeyPress(int& key_ascii);
+  void Text3_KeyPress(int& key_ascii);
+  void Text4_KeyPress(int& key_ascii);
+  void Command7_Click();  // "GO!" (pp_run.cpp)
+  void Command8_Click();  // "Cancel"
+
+ private:
+  void connect_handlers();
+  bool variable_picked() const;  // "変数" shows a variable's name
+
+  // The runs (pp_run.cpp).
+  void continuous_run(const QString& path);
+  void one_point_run(const QString& path);
+
+  Program& program_;
+  Form1& form1_;
+  QGroupBox& frame_;
+  std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
+  bool variable_picked_ = false;    // "変数" has picked a variable since the panel was closed
+  std::uint8_t pp_record_no_ = 0;   // the number of the next record of a run
+};
+
+}  // namespace zarukusu::pp

@@ -1,0 +1,169 @@
+// "GO!": the continuous run and the one-point run of the PP panel.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "files/favourites_file.h"
+#include "files/pp_file.h"
+#include "files/record_file.h"
+#include "files/title_index.h"
+#include "platform/message_box.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/messages.h"
+#include "windows/pp/pp_panel.h"
+#include "windows/pp/pp_steps.h"
+#include "windows/program.h"
+
+namespace zarukusu::pp {
+
+namespace {
+
+// A continuous run writes at most this many records.
+constexpr int kMaxRecords = 99;
+
+// Refuses a typed PP file name that cannot be used, with the message that says why: an empty
+// name, a name that would lead out of the current directory, and the names of the program's own
+// data files, which are kept for those files.
+bool pp_name_refused(const QString& name) {
+  if (name.isEmpty()) {
+    texts::show(texts::kPpNoFileName);
+  } else if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+    texts::show(texts::kPpNameOutside);
+  } else if (name == QLatin1String(files::kFavouritesFile) ||
+             name == QLatin1String(files::kTitleIndexName)) {
+    texts::show(texts::kPpProgramFileName, {name});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// While a continuous run works, the calculation window shows the hourglass and neither window
+// takes input. However the run ends, both come back.
+class BusyWindows {
+ public:
+  BusyWindows(Program& program, Form1& form1) : program_(program), form1_(form1) {
+    form1_.setCursor(Qt::WaitCursor);
+    form1_.setEnabled(false);
+    if (program_.form2_loaded()) program_.form2().setEnabled(false);
+  }
+  ~BusyWindows() { release(); }
+  BusyWindows(const BusyWindows&) = delete;
+  BusyWindows& operator=(const BusyWindows&) = delete;
+
+  void release() {
+    if (released_) return;
+    released_ = true;
+    form1_.unsetCursor();
+    form1_.setEnabled(true);
+    if (program_.form2_loaded()) program_.form2().setEnabled(true);
+  }
+
+ private:
+  Program& program_;
+  Form1& form1_;
+  bool released_ = false;
+};
+
+void refuse_values_too_large() {
+  // A number beyond the range of a double reads as infinite: there is no value to step to.
+  texts::show(texts::kValuesTooLarge);
+}
+
+void report_finished() {
+  texts::show(texts::kFinished);
+}
+
+}  // namespace
+
+void PpPanel::Command7_Click() {
+  const QString name = control<QLineEdit>("Text5").text();
+  if (pp_name_refused(name)) return;
+  // Without a variable picked here the run goes on with the one the window has chosen.
+  if (!variable_picked()) texts::show(texts::kBadVariable);
+
+  pp_record_no_ = 1;
+  const QString path = files::pp_file_path(name);
+  if (element<QRadioButton>("ModeOption", kContinuous).isChecked()) {
+    continuous_run(path);
+  } else {
+    one_point_run(path);
+  }
+}
+
+void PpPanel::continuous_run(const QString& path) {
+  const QString start_text = control<QLineEdit>("Text2").text();
+  const QString step_text = control<QLineEdit>("Text4").text();
+  const double step = text_to_number(utf8(step_text));
+  const double end = text_to_number(utf8(control<QLineEdit>("Text3").text()));
+  const double start = text_to_number(utf8(start_text));
+  if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
+    refuse_values_too_large();
+    return;
+  }
+  // The finest place of the two: every value of the run lies on it.
+  std::optional<int> place = last_digit_place(utf8(start_text));
+  if (const std::optional<int> step_place = last_digit_place(utf8(step_text)); step_place) {
+    place = std::max(place.value_or(*step_place), *step_place);
+  }
+
+  BusyWindows busy(program_, form1_);
+  bool full = false;
+  try {
+    files::PpFile file(path, files::PpFile::Mode::Replace);
+    for (int i = 0; !full; ++i) {
+      const double x = step_value(start, step, i, place);
+      if (step >= 0 ? !(x <= end) : !(x >= end)) break;
+      const std::optional<double> result = form1_.enter_value(entry_text(x));
+      file.write(pp_record_no_, x, result);
+      ++pp_record_no_;
+      full = pp_record_no_ > kMaxRecords;
+    }
+    file.close();
+  } catch (const files::RecordError&) {
+    busy.release();
+    texts::show(texts::kPpFileUnwritable, {path});
+    return;
+  }
+  busy.release();
+  if (full) {
+    texts::show(texts::kTableFull);
+  } else {
+    report_finished();
+  }
+}
+
+void PpPanel::one_point_run(const QString& path) {
+  const QString typed = control<QLineEdit>("Text2").text();
+  const double value = text_to_number(utf8(typed));
+  if (!std::isfinite(value)) {
+    refuse_values_too_large();
+    return;
+  }
+  try {
+    files::PpFile file(path, files::PpFile::Mode::Append);
+    // The text as typed, as if typed into the value box; every one-point record is the first.
+    const std::optional<double> result = form1_.enter_value(typed);
+    file.write(pp_record_no_, value, result);
+    file.close();
+  } catch (const files::RecordError&) {
+    texts::show(texts::kPpFileUnwritable, {path});
+    return;
+  }
+  report_finished();
+}
+
+}  // namespace zarukusu::pp

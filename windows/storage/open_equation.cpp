@@ -1,0 +1,146 @@
+// Opening a saved equation: the whole expression file is read and checked first; only then does
+// it replace the equation, its display, the variables and the mode, and the history gets the
+// three lines of an equation.
+
+#include <QPushButton>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "files/expression_file.h"
+#include "files/expression_record.h"
+#include "files/record_file.h"
+#include "platform/message_box.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/messages.h"
+#include "windows/program.h"
+#include "windows/storage/open_panel.h"
+
+namespace zarukusu {
+
+namespace {
+
+const QString kPowerOpen = QStringLiteral("^(");
+
+// The display holds at most 20 cells a side: the label after the last one ends the row.
+constexpr std::size_t kMaxRowCells = kCells - 1;
+
+using RowCells = std::vector<Form1::DisplayCell>;
+
+// The cells of a side's row from its label records 0 … n. The last record is the row's end
+// cell, shown empty after the row; a file whose last label holds text (its row filled every
+// cell the count allowed) shows that text as a cell of its own.
+RowCells row_cells(const std::vector<files::LabelRecord>& labels) {
+  RowCells cells;
+  for (const files::LabelRecord& label : labels) cells.push_back({label.text, label.small});
+  if (cells.size() > 1 && cells.back().text.isEmpty()) cells.pop_back();
+  return cells;
+}
+
+// The equation written in one line, side by side: the small cells of an exponent are enclosed
+// in "^(" … ")", the bracket closing before the next full-size cell. An exponent still open at
+// the end of the right side goes on into the left side, as the sides are read in that order.
+class WrittenSide {
+ public:
+  QString write(const std::vector<files::LabelRecord>& labels) {
+    QString text;
+    for (const files::LabelRecord& label : labels) {
+      if (label.small) {
+        if (!in_exponent_) text += kPowerOpen;
+        in_exponent_ = true;
+      } else if (in_exponent_) {
+        text += ')';
+        in_exponent_ = false;
+      }
+      text += label.text;
+    }
+    return text;
+  }
+
+ private:
+  bool in_exponent_ = false;
+};
+
+// Everything an opening needs, made before anything is changed.
+struct OpenedEquation {
+  files::ExpressionFile file;
+  RowCells right_cells;
+  RowCells left_cells;
+  QString right_text;
+  QString left_text;
+};
+
+// Reads and checks the whole file; nothing of the program changes. On failure the reason is
+// shown and nothing is returned.
+std::optional<OpenedEquation> read_equation(const QString& name) {
+  auto refuse = [&name](const QString& reason) {
+    texts::show(texts::kEquationUnreadable, {name, reason});
+    return std::nullopt;
+  };
+  OpenedEquation equation;
+  try {
+    equation.file = files::read_expression_file(name);
+  } catch (const files::RecordError& error) {
+    return refuse(QString::fromUtf8(error.what()));
+  }
+  equation.right_cells = row_cells(equation.file.right_labels);
+  equation.left_cells = row_cells(equation.file.left_labels);
+  if (equation.right_cells.size() > kMaxRowCells || equation.left_cells.size() > kMaxRowCells) {
+    return refuse(QStringLiteral("一辺の表示が %1 個を超えています").arg(kMaxRowCells));
+  }
+  WrittenSide written;
+  equation.right_text = written.write(equation.file.right_labels);
+  equation.left_text = written.write(equation.file.left_labels);
+  return equation;
+}
+
+}  // namespace
+
+void OpenPanel::Command4_Click() {
+  const int q = selected_entry();
+  if (q < 0) {
+    open_button_.setEnabled(false);
+    return;
+  }
+  const std::optional<OpenedEquation> opened =
+      read_equation(title_file_names_[static_cast<std::size_t>(q)]);
+  if (!opened) return;
+  const files::ExpressionFile& file = opened->file;
+
+  // The cells first: the record checks the file's bounds once more before it takes anything.
+  try {
+    files::apply_record(file, program_.record());
+  } catch (const files::RecordError& error) {
+    texts::show_error(QString::fromUtf8(error.what()));
+    return;
+  }
+
+  Form2& assembly = program_.form2();
+  // The equation on display is a whole one: the assembly window starts a new right side only
+  // after "戻す".
+  assembly.set_right_side_enabled(false);
+  form1_.forget_chosen_variable();
+
+  form1_.show_right_side(opened->right_cells);
+  form1_.show_left_side(opened->left_cells);
+
+  if (file.left_fixed != program_.left_fixed()) form1_.default_Click();
+
+  const int var_count = static_cast<int>(file.variables.size());
+  for (int v = 0; v < var_count && v < kVarSlots; ++v) {
+    const QString& name = file.variables[static_cast<std::size_t>(v)].name;
+    form1_.set_variable_name(v, name);
+    assembly.show_variable_key_name(v, name);
+  }
+  Command5_Click();
+
+  // Every named variable with its value. A button past the file's variables that still
+  // carries a name from an earlier equation is shown and listed too.
+  std::array<QString, kVarSlots> names;
+  for (int v = 0; v < kVarSlots; ++v) names[static_cast<std::size_t>(v)] = form1_.variable_name(v);
+  form1_.post_equation(opened->left_text + '=' + opened->right_text, names);
+}
+
+}  // namespace zarukusu
