@@ -8,8 +8,8 @@ add_executable(ui_tests ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_test_main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_fixture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/files/storage_samples.cpp ${ZARUKUSU_UI_TESTS})
 target_include_directories(ui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(ui_tests PRIVATE zarukusu_ui Qt6::Test GTest::gtest)
+include(${CMAKE_CURRENT_SOURCE_DIR}/support/gui_driver.cmake)
+target_link_libraries(ui_tests PRIVATE zarukusu_ui zarukusu_gui_driver GTest::gtest)
 target_compile_definitions(ui_tests PRIVATE ZARUKUSU_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 # The disk fault cases mount file systems of their own: they run in a private mount namespace
 # through their script, not one by one.

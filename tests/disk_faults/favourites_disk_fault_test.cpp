@@ -22,7 +22,7 @@ TEST_P(DiskFaultFavouritesTest, AddingAFavouriteKeepsTheFile) {
   ASSERT_NE(window, nullptr);
   break_disk(disk(), GetParam());
 
-  window->control<QAction>("set").trigger();
+  control<QAction>(*window, "set").trigger();
   type(box(*window, "Text4"), "c");
   type(box(*window, "Text6"), "299792458");
   click(*window, "Command1");

@@ -71,7 +71,7 @@ TEST_P(DiskFaultStorageTest, DeletingATitleKeepsTheIndexAndTheList) {
   click(form1(), "Command12");
   expect_one_message("式の一覧「FTitles」に書き込めません：");
   EXPECT_EQ(bytes_of(index()), titles);
-  const auto& list = form1().control<QListWidget>("List1");
+  const auto& list = control<QListWidget>(form1(), "List1");
   ASSERT_EQ(list.count(), 2);
   EXPECT_EQ(list.item(0)->text(), "one");
   EXPECT_EQ(titles_that_do_not_open(), "");

@@ -23,7 +23,7 @@ RandomKey named_variable_key(int weight) {
             std::vector<QString> named;
             for (int v = 0; v < kVarSlots; ++v) {
               const QString name = QStringLiteral("kou(%1)").arg(v);
-              auto* key = qobject_cast<QAbstractButton*>(person.reachable(form, name));
+              auto* key = qobject_cast<QAbstractButton*>(reachable(form, name));
               if (key != nullptr && !key->text().isEmpty()) named.push_back(name);
             }
             if (named.empty()) return false;

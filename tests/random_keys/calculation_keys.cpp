@@ -44,7 +44,7 @@ const std::vector<QString> kPpSteps = {QStringLiteral("1"),  QStringLiteral("0.5
 RandomKey list_line_key(int weight, const char* list_name, bool twice) {
   return {weight, [list_name, twice](Person& person) -> bool {
             auto* list = qobject_cast<QListWidget*>(
-                person.reachable(calculation(person), QString::fromUtf8(list_name)));
+                reachable(calculation(person), QString::fromUtf8(list_name)));
             if (list == nullptr || list->count() == 0) return false;
             const int row = person.roll(list->count());
             QListWidgetItem* item = list->item(row);

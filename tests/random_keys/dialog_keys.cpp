@@ -47,8 +47,7 @@ const std::vector<QString> kFileNames = {
 // Types a name over the editable text of the settings window's combo box.
 RandomKey name_key(int weight) {
   return {weight, [](Person& person) -> bool {
-            auto* combo =
-                qobject_cast<QComboBox*>(person.reachable(settings(person), text("Combo1")));
+            auto* combo = qobject_cast<QComboBox*>(reachable(settings(person), text("Combo1")));
             if (combo == nullptr || combo->lineEdit() == nullptr) return false;
             const QString& name = person.pick(kNames);
             person.announce("Form3 Combo1 type \"" + name.toStdString() + "\"");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/module1.h"
+#include "support/controls.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -98,7 +99,7 @@ std::vector<std::string> broken_invariants(Program& program) {
     check_groups(rules, "buffer", m.term_count, m.group_count, m.group_first, m.group_last);
     // The buffer's terms are the ones the window shows.
     for (int i = 1; i <= std::min<int>(m.term_count, kMaxTerms); ++i) {
-      rules.expect(!program.form2().element<QLabel>("atai", i).isHidden(),
+      rules.expect(!element<QLabel>(program.form2(), "atai", i).isHidden(),
                    line("term ", i, " of ", int{m.term_count}, " has no label shown"));
     }
     const int cur_cell = program.form2().state().cur_cell;

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "support/actions.h"
+#include "support/reach.h"
+
 class QAction;
 class QWidget;
 
@@ -43,16 +46,6 @@ class Person {
     return texts[static_cast<std::size_t>(roll(static_cast<int>(texts.size())))];
   }
 
-  // A control of `window` by its name, when a person can reach it now: shown, enabled, not
-  // hidden behind another control of its window, and not in a window that a modal one blocks.
-  // Null otherwise, and for a window that is null.
-  QWidget* reachable(QWidget* window, const QString& name) const;
-  bool can_reach(QWidget& control) const;
-  // A menu item of `window` that a person can choose now, or null.
-  QAction* reachable_item(QWidget* window, const QString& name) const;
-  // Whether a person can reach `window` at all (its close box, its keys).
-  bool can_reach_window(QWidget* window) const;
-
   // What a person does. Each first brings the control's window to the front, as a click into
   // it would, so that the focus comes and goes as on a desktop.
   void click(QWidget& control, Qt::MouseButton button = Qt::LeftButton);
@@ -71,13 +64,10 @@ class Person {
   }
   void listen(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
-  // Lets the program do what waits in the event queue (painting, deferred deletions), as it
-  // does between two keys of a person.
-  static void settle();
+  // Lets the program do what waits in the event queue, as it does between two keys of a person.
+  static void settle() { testing::settle(); }
 
  private:
-  void bring_forward(QWidget& window);
-
   Program& program_;
   std::mt19937 dice_;
   std::function<void(const std::string&)> listener_;

@@ -35,13 +35,13 @@ RandomKey click_key(int weight, WindowOf window, std::vector<QString> controls,
       weight,
       [window = std::move(window), controls = std::move(controls), button](Person& person) -> bool {
         QWidget* form = window(person);
-        std::vector<QWidget*> reachable;
+        std::vector<QWidget*> choices;
         for (const QString& name : controls) {
-          if (QWidget* control = person.reachable(form, name)) reachable.push_back(control);
+          if (QWidget* control = reachable(form, name)) choices.push_back(control);
         }
-        if (reachable.empty()) return false;
+        if (choices.empty()) return false;
         QWidget& control =
-            *reachable[static_cast<std::size_t>(person.roll(static_cast<int>(reachable.size())))];
+            *choices[static_cast<std::size_t>(person.roll(static_cast<int>(choices.size())))];
         const QString how = button == Qt::RightButton ? QStringLiteral(" right click") : QString();
         // Told before the press, which may close the window.
         person.announce(described(*form, control.objectName() + how));
@@ -55,7 +55,7 @@ RandomKey type_key(int weight, WindowOf window, QString box, std::vector<QString
           [window = std::move(window), box = std::move(box),
            texts = std::move(texts)](Person& person) -> bool {
             QWidget* form = window(person);
-            QWidget* control = person.reachable(form, box);
+            QWidget* control = reachable(form, box);
             if (control == nullptr) return false;
             const QString& text = person.pick(texts);
             person.announce(described(*form, box + QStringLiteral(" type \"%1\"").arg(text)));
@@ -69,7 +69,7 @@ RandomKey keyboard_key(int weight, WindowOf window, std::vector<QString> boxes, 
           [window = std::move(window), boxes = std::move(boxes), key](Person& person) -> bool {
             QWidget* form = window(person);
             const QString& box = person.pick(boxes);
-            QWidget* control = person.reachable(form, box);
+            QWidget* control = reachable(form, box);
             if (control == nullptr) return false;
             person.announce(
                 described(*form, box + QStringLiteral(" key ") + QKeySequence(key).toString()));
@@ -81,7 +81,7 @@ RandomKey keyboard_key(int weight, WindowOf window, std::vector<QString> boxes, 
 RandomKey menu_key(int weight, WindowOf window, QString item) {
   return {weight, [window = std::move(window), item = std::move(item)](Person& person) -> bool {
             QWidget* form = window(person);
-            QAction* action = person.reachable_item(form, item);
+            QAction* action = reachable_item(form, item);
             if (action == nullptr) return false;
             person.announce(described(*form, QStringLiteral("menu ") + item));
             person.choose(*form, *action);
@@ -92,7 +92,7 @@ RandomKey menu_key(int weight, WindowOf window, QString item) {
 RandomKey close_key(int weight, WindowOf window) {
   return {weight, [window = std::move(window)](Person& person) -> bool {
             QWidget* form = window(person);
-            if (!person.can_reach_window(form)) return false;
+            if (!can_reach_window(form)) return false;
             person.announce(described(*form, QStringLiteral("close box")));
             person.close(*form);
             return true;

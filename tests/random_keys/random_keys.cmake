@@ -4,7 +4,7 @@ file(GLOB ZARUKUSU_RANDOM_KEYS_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DI
 add_executable(random_keys_tests ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_test_main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/ui_fixture.cpp ${ZARUKUSU_RANDOM_KEYS_SOURCES})
 target_include_directories(random_keys_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(random_keys_tests PRIVATE zarukusu_ui Qt6::Test GTest::gtest)
+target_link_libraries(random_keys_tests PRIVATE zarukusu_ui zarukusu_gui_driver GTest::gtest)
 gtest_discover_tests(random_keys_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 

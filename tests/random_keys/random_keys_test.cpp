@@ -121,7 +121,7 @@ TEST_P(RandomKeysTest, KeepsEveryInvariant) {
     }
   }
   std::cout << "seed " << seed << ": " << key_count << " keys, " << messages.size() << " messages, "
-            << program().form1().control<QListWidget>(QStringLiteral("List2")).count()
+            << control<QListWidget>(program().form1(), QStringLiteral("List2")).count()
             << " history lines\n";
   tally.print();
 }

@@ -6,12 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "files/record_file.h"
-#include "files/title_index.h"
 #include "platform/control_table.h"
+#include "files/record_file.h"
+#include "windows/storage/open_panel.h"
+#include "files/title_index.h"
+#include "support/controls.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
-#include "windows/storage/open_panel.h"
 
 namespace zarukusu::testing {
 
@@ -19,16 +20,16 @@ namespace {
 
 // A side's row: cell 0 and the shown cells after it, up to the end cell.
 std::string read_side(const Form1& form, const char* side) {
-  std::vector<const QLabel*> row{&form.element<QLabel>(side, 0)};
+  std::vector<const QLabel*> row{&element<QLabel>(form, side, 0)};
   for (int i = 1; i < kCells; ++i) {
-    const auto& cell = form.element<QLabel>(side, i);
+    const auto& cell = element<QLabel>(form, side, i);
     if (cell.isHidden()) break;
     row.push_back(&cell);
   }
   // A stacked numerator is raised above the row, over a fraction line, and its last cell has
   // lost its "/". (A cell left raised by an equation taken back shows no line.)
   bool lines = false;
-  for (int i = 0; i < kCells; ++i) lines = lines || !form.element<QWidget>("RLine", i).isHidden();
+  for (int i = 0; i < kCells; ++i) lines = lines || !element<QWidget>(form, "RLine", i).isHidden();
   auto raised = [lines](const QLabel* cell) {
     return lines && platform::top_twips(cell) < Form1::kRowTop;
   };
@@ -47,7 +48,7 @@ std::string read_side(const Form1& form, const char* side) {
 }
 
 QString chosen_file(const Form1& form) {
-  const auto& list = form.control<QListWidget>(QStringLiteral("List1"));
+  const auto& list = control<QListWidget>(form, QStringLiteral("List1"));
   const QList<QListWidgetItem*> chosen = list.selectedItems();
   if (chosen.isEmpty()) return {};
   const std::vector<QString>& files = form.open_panel().title_file_names();
@@ -61,10 +62,10 @@ std::string read_equation(Program& program) {
   const Form1& form = program.form1();
   std::string text =
       "left: " + read_side(form, "L_keisu") + "| right: " + read_side(form, "R_keisu") + "| mode ";
-  text += form.control<QAction>(QStringLiteral("default")).isChecked() ? "on" : "off";
+  text += control<QAction>(form, QStringLiteral("default")).isChecked() ? "on" : "off";
   text += " | variables:";
   for (int v = 0; v < program.record().var_count && v < kVarSlots; ++v) {
-    text += ' ' + form.element<QPushButton>("hensu", v).text().toStdString();
+    text += ' ' + element<QPushButton>(form, "hensu", v).text().toStdString();
   }
   return text;
 }
@@ -90,7 +91,7 @@ std::vector<std::string> SavedEquations::pressed(Program& program) {
 
   const Form1& form = program.form1();
   // An opening that went through closes the panel.
-  if (opening_ && form.control<QGroupBox>(QStringLiteral("Frame3")).isHidden()) {
+  if (opening_ && control<QGroupBox>(form, QStringLiteral("Frame3")).isHidden()) {
     const auto saved = as_saved_.find(*opening_);
     const std::string opened = read_equation(program);
     if (saved == as_saved_.end()) {

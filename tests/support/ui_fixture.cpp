@@ -2,21 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTest>
 
 namespace zarukusu::testing {
-
-void type_into(QWidget& box, const QString& text) {
-  for (const QChar c : text) {
-    // QTest knows the keys of ASCII characters only; other characters come as typed text.
-    if (c.unicode() > ' ' && c.unicode() < 0x7F) {
-      QTest::keyClick(&box, c.toLatin1());
-    } else {
-      QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
-}
 
 void UiTest::SetUp() {
   ASSERT_TRUE(dir.isValid());

@@ -13,6 +13,8 @@
 
 #include "platform/document_opener.h"
 #include "platform/message_box.h"
+#include "support/actions.h"
+#include "support/controls.h"
 #include "windows/program.h"
 
 namespace zarukusu::testing {
@@ -26,9 +28,6 @@ struct ShownMessage {
 inline void PrintTo(const ShownMessage& message, std::ostream* out) {
   *out << '{' << message.title.toStdString() << ": " << message.text.toStdString() << '}';
 }
-
-// Types `text` into a box key by key, as a person would (Japanese too).
-void type_into(QWidget& box, const QString& text);
 
 // Each case: a fresh current directory, message boxes and the document opener recorded instead
 // of shown, and a fresh Program that is destroyed with everything it made.
@@ -57,3 +56,12 @@ class UiTest : public ::testing::Test {
 };
 
 }  // namespace zarukusu::testing
+
+namespace zarukusu {
+// The window tests live beside the code they test; the driver's look-ups read there as they do
+// in the driver's own namespace.
+using testing::client_area;
+using testing::control;
+using testing::element;
+using testing::element_name;
+}  // namespace zarukusu

@@ -1,7 +1,8 @@
 // Makes the pictures of the manual: starts the program, works it through the states a newcomer
 // meets (defining variables, keying an equation, computing, the fraction view, the panels, the
 // save and version windows, the left-side-fixed mode) by clicking its controls and typing into
-// them, and grabs each window into <output folder>/<name>.png.
+// them, and grabs each window into <output folder>/<name>.png. The walk is a table of steps
+// (window, control, action, text or picture) run by one loop through the windows' driver.
 //
 // Run by tools/screenshots.sh under a virtual display, in an empty working folder: the program
 // writes its data files (favourites, saved equations, a PP file) into the current folder.
@@ -19,11 +20,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGroupBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,26 +35,21 @@
 #include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "platform/control_table.h"
-#include "platform/events.h"
 #include "platform/fonts.h"
-#include "windows/assembly/form2.h"
-#include "windows/calculation/form1.h"
+#include "support/actions.h"
+#include "support/controls.h"
 #include "windows/calculation/program_icon.h"
 #include "windows/program.h"
-#include "windows/storage/form5.h"
-#include "windows/variables/form3.h"
-#include "windows/variables/form4.h"
-#include "windows/variables/variable_windows.h"
 
 namespace {
 
-using zarukusu::Form1;
-using zarukusu::Form2;
+namespace driver = zarukusu::testing;
 using zarukusu::Program;
 
 // The title bar drawn over each window, and the desktop behind pictures of several windows.
@@ -68,61 +63,6 @@ void settle(int ms = 60) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (timer.elapsed() < ms);
-}
-
-template <typename T>
-T& child(const QObject& parent, const QString& name) {
-  T* found = parent.findChild<T*>(name);
-  if (found == nullptr) {
-    throw std::runtime_error("no control " + name.toStdString() + " in " +
-                             parent.objectName().toStdString());
-  }
-  return *found;
-}
-
-template <typename T>
-T& element(const QObject& parent, const char* array, int index) {
-  return child<T>(parent, zarukusu::platform::element_name(array, index));
-}
-
-void click(const QObject& parent, const QString& name) {
-  child<QAbstractButton>(parent, name).click();
-  settle(10);
-}
-
-void click(const QObject& parent, const char* array, int index) {
-  element<QAbstractButton>(parent, array, index).click();
-  settle(10);
-}
-
-void trigger(const QObject& window, const QString& item) {
-  child<QAction>(window, item).trigger();
-  settle(10);
-}
-
-// Types a text into a box key by key, as a person would: the box's own key handling inserts it.
-void type(QWidget& box, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(&box, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(&box, &release);
-  }
-  settle(10);
-}
-
-void replace_text(QLineEdit& box, const QString& text) {
-  box.setFocus();
-  box.selectAll();
-  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-  QApplication::sendEvent(&box, &erase);
-  type(box, text);
-}
-
-void press_enter(QWidget& box) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(&box, &press);
-  settle(20);
 }
 
 // The window as it looks on a desktop: its client area and menu bar under a title bar that
@@ -212,9 +152,9 @@ QImage side_by_side(const std::vector<QImage>& windows) {
 }
 
 // The calculation window's menu bar with one of its menus dropped down beneath its title.
-QImage open_menu(Form1& form1, const QString& menu_name) {
+QImage open_menu(QMainWindow& form1, const QString& menu_name) {
   QMenuBar& bar = *form1.menuBar();
-  QMenu& menu = child<QMenu>(form1, menu_name);
+  QMenu& menu = driver::control<QMenu>(form1, menu_name);
   const QRect title = bar.actionGeometry(menu.menuAction());
   // The title shows as chosen while its menu is open.
   bar.setActiveAction(menu.menuAction());
@@ -306,241 +246,361 @@ class UnansweredMessages {
   QPointer<QMessageBox> seen_;
 };
 
+// What a step does to its control.
+enum class Act {
+  kClick,          // the left mouse button
+  kPress,          // a button clicked with the focus left where it is
+  kRightClick,     // the right mouse button
+  kType,           // typed key by key after what the box holds
+  kReplace,        // the box focused, all that it holds typed over
+  kEnter,          // the Enter key in the box
+  kChoose,         // the menu item of that name
+  kCurrentRow,     // list line `text` (-1: the last) made the current one
+  kActivateRow,    // list line `text` activated as by a double click, the focus left alone
+  kClose,          // the window closed without storing, as its close box does
+  kWait,           // `text` milliseconds for the windows to catch up
+  kShoot,          // a picture of the window, named `text`
+  kShootWithList,  // the same with the drop-down list of the combo box open over it
+  kShootBeside,    // the calculation and assembly windows side by side
+  kShootMenu,      // the window's menu bar with the menu of that name dropped down
+};
+
+// What a modal window opened by the step gets before it is closed again.
+enum class Modal { kNone, kFramed, kPlain };
+
+struct Step {
+  QString window;   // the object name of a shown window
+  QString control;  // an object name in it, or "frame/name" for one inside a frame
+  Act act;
+  QString text = {};
+  // Message boxes the step may show, each answered with OK; without a list, none may show.
+  std::optional<QStringList> answers = std::nullopt;
+  Modal modal = Modal::kNone;  // the picture, named `text`, of a modal window the step opens
+};
+
+Step click(const char* window, const char* control) {
+  return {window, control, Act::kClick};
+}
+Step right_click(const char* window, const char* control) {
+  return {window, control, Act::kRightClick};
+}
+Step type(const char* window, const char* box, const QString& text) {
+  return {window, box, Act::kType, text};
+}
+Step replace(const char* window, const char* box, const QString& text) {
+  return {window, box, Act::kReplace, text};
+}
+Step choose(const char* window, const char* item) {
+  return {window, item, Act::kChoose};
+}
+Step wait(int ms) {
+  return {{}, {}, Act::kWait, QString::number(ms)};
+}
+Step shoot(const char* window, const char* picture) {
+  return {window, {}, Act::kShoot, QString::fromUtf8(picture)};
+}
+Step answering(Step step, QStringList answers = {}) {
+  step.answers = std::move(answers);
+  return step;
+}
+Step shooting_modal(Step step, Modal how, const char* picture) {
+  step.modal = how;
+  step.text = QString::fromUtf8(picture);
+  return step;
+}
+
+using Steps = std::vector<Step>;
+
+Steps operator+(Steps a, const Steps& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Keys of the assembly window's keypad, one click each ("kou(0)", "para(1)", …).
+Steps keys(std::initializer_list<const char*> names) {
+  Steps steps;
+  for (const char* name : names) steps.push_back(click("Form2", name));
+  return steps;
+}
+
 // Defines variable `slot` through its key on the keypad: the right button opens the variable
-// settings window, which is filled in and accepted with OK. `shot` names a picture of the
+// settings window, which is filled in and accepted with OK. `picture` names a picture of the
 // window taken just before OK.
-void define_variable(ScreenshotRun& shots, Program& program, int slot, const QString& name,
-                     const QString& mantissa, const QString& power, const QString& detail,
-                     const QString& shot = {}) {
-  Form2& form2 = program.form2();
-  form2.kou_MouseDown(slot, kRightButton);
-  settle();
-  zarukusu::Form3* form3 = program.variable_windows().form3();
-  if (form3 == nullptr) throw std::runtime_error("the variable settings window did not open");
-  auto& combo = child<QComboBox>(*form3, QStringLiteral("Combo1"));
-  combo.setFocus();
-  combo.lineEdit()->selectAll();
-  type(*combo.lineEdit(), name);
-  replace_text(child<QLineEdit>(*form3, QStringLiteral("Text1")), mantissa);
-  replace_text(child<QLineEdit>(*form3, QStringLiteral("Text2")), power);
-  replace_text(child<QLineEdit>(*form3, QStringLiteral("Text3")), detail);
-  if (!shot.isEmpty()) shots.shoot(*form3, shot);
-  click(*form3, QStringLiteral("Command2"));
-  settle();
+Steps define_variable(int slot, const QString& name, const QString& mantissa, const QString& power,
+                      const QString& detail, const char* picture = nullptr) {
+  const QString key = QStringLiteral("kou(%1)").arg(slot);
+  Steps steps = {{"Form2", key, Act::kRightClick}, wait(60),
+                 replace("Form3", "Combo1", name), replace("Form3", "Text1", mantissa),
+                 replace("Form3", "Text2", power), replace("Form3", "Text3", detail)};
+  if (picture != nullptr) steps.push_back(shoot("Form3", picture));
+  return steps + Steps{click("Form3", "Command2"), wait(60)};
 }
 
-void key(Form2& form2, const char* array, int index) {
-  click(form2, array, index);
-}
-
-void run(ScreenshotRun& shots) {
-  Program program;
-  program.start();
-  settle(300);
-  Form1& form1 = program.form1();
-  // The window as it opens.
-  shots.shoot(form1, QStringLiteral("form1_start"));
-
-  // The keypad, opened by the small button beside "＜組み立て部＞→".
-  click(form1, QStringLiteral("Command11"));
-  Form2& form2 = program.form2();
-  settle(200);
-  shots.shoot(form2, QStringLiteral("form2_start"));
-
-  // The variables of the kinetic energy E = m・v^(2)/2, defined from the left.
-  define_variable(shots, program, 0, QStringLiteral("E"), QStringLiteral("1.6"),
-                  QStringLiteral("1"), QStringLiteral("運動エネルギー [J]"),
-                  QStringLiteral("form3_settings"));
-  define_variable(shots, program, 1, QStringLiteral("m"), QStringLiteral("2"), QStringLiteral("0"),
-                  QStringLiteral("質量 [kg]"));
-  define_variable(shots, program, 2, QStringLiteral("v"), QStringLiteral("0"), QStringLiteral("0"),
-                  QStringLiteral("速さ [m/s]"));
-
-  // A key further right than the first free one is refused with a message.
-  with_modal([&] { form2.kou_MouseDown(5, kRightButton); },
-             [&shots](QWidget& box) { shots.shoot(box, QStringLiteral("message_box")); });
-
-  // The favourites editor of the settings window, reached by its menu item "設定".
-  const QString kAdded = QStringLiteral("リストに追加しました");
-  form2.kou_MouseDown(3, kRightButton);
-  settle();
-  if (zarukusu::Form3* form3 = program.variable_windows().form3()) {
-    trigger(*form3, QStringLiteral("set"));
-    type(child<QLineEdit>(*form3, QStringLiteral("Text4")), QStringLiteral("g"));
-    type(child<QLineEdit>(*form3, QStringLiteral("Text5")), QStringLiteral("重力加速度 [m/s2]"));
-    type(child<QLineEdit>(*form3, QStringLiteral("Text6")), QStringLiteral("9.80665"));
-    shots.shoot(*form3, QStringLiteral("form3_favourites"));
-    answer_messages(shots, [&] { click(*form3, QStringLiteral("Command1")); }, {kAdded});
-    type(child<QLineEdit>(*form3, QStringLiteral("Text4")), QStringLiteral("c"));
-    type(child<QLineEdit>(*form3, QStringLiteral("Text5")), QStringLiteral("光速 [m/s]"));
-    replace_text(child<QLineEdit>(*form3, QStringLiteral("Text6")), QStringLiteral("299792458"));
-    answer_messages(shots, [&] { click(*form3, QStringLiteral("Command1")); }, {kAdded});
-    click(*form3, QStringLiteral("Command3"));
-    // The favourites listed under the name box.
-    auto& combo = child<QComboBox>(*form3, QStringLiteral("Combo1"));
-    combo.showPopup();
-    settle();
-    shots.save(framed_with_popup(*form3, *combo.view()->window()), QStringLiteral("form3_list"));
-    combo.hidePopup();
-    form3->reject();
-    settle();
-  }
-
-  // The left side: the variable E.
-  key(form2, "kou", 0);
-  click(form2, QStringLiteral("Command3"));
-  // The right side m・v^(2)/2, shown while it is being keyed.
-  key(form2, "kou", 1);
-  key(form2, "para", 1);  // ×
-  key(form2, "kou", 2);
-  key(form2, "para", 5);  // 乗開始(
-  key(form2, "command", 2);
-  key(form2, "para", 6);  // )乗終わり
-  key(form2, "para", 2);  // ÷
-  key(form2, "command", 2);
-  shots.shoot(form2, QStringLiteral("form2_keying"));
-
-  // The substitution window that "変数" opens, with a name typed; closed without storing.
-  click(form2, QStringLiteral("Command4"));
-  if (zarukusu::Form4* form4 = program.variable_windows().form4()) {
-    type(child<QLineEdit>(*form4, QStringLiteral("Text1")), QStringLiteral("K"));
-    shots.shoot(*form4, QStringLiteral("form4_substitution"));
-    form4->reject();
-    settle();
-  }
-
-  click(form2, QStringLiteral("Command2"));  // 右辺: the equation is complete
-  settle(100);
-  shots.shoot(form1, QStringLiteral("form1_equation"));
-
-  // The unknown: "変数選択" steps through E, m, v.
-  for (int i = 0; i < 3; ++i) click(form1, QStringLiteral("Command1"));
-  // A known value typed and Enter: the answer and a history line.
-  click(form1, "hensu", 0);
-  auto& text1 = child<QLineEdit>(form1, QStringLiteral("Text1"));
-  replace_text(text1, QStringLiteral("16"));
-  answer_messages(shots, [&] { press_enter(text1); });
-  shots.shoot(form1, QStringLiteral("form1_answer"));
-  shots.save(side_by_side({framed(form1), framed(form2)}), QStringLiteral("overview"));
-
-  // The fraction view: one click stacks the division, the next puts it back.
-  click(form1, QStringLiteral("Command3"));
-  shots.shoot(form1, QStringLiteral("form1_fraction"));
-  click(form1, QStringLiteral("Command3"));
-
-  // The menus.
-  shots.save(open_menu(form1, QStringLiteral("menu")), QStringLiteral("menu_menu"));
-  shots.save(open_menu(form1, QStringLiteral("menu2")), QStringLiteral("menu_mode"));
-  shots.save(open_menu(form1, QStringLiteral("menu3")), QStringLiteral("menu_help"));
-
-  // The save window, filled in, then saved.
-  trigger(form1, QStringLiteral("sav"));
-  if (QDialog* form5 = form1.form5()) {
-    type(child<QLineEdit>(*form5, QStringLiteral("Text1")), QStringLiteral("運動エネルギー"));
-    type(child<QLineEdit>(*form5, QStringLiteral("Text2")), QStringLiteral("kinetic"));
-    shots.shoot(*form5, QStringLiteral("form5_save"));
-    answer_messages(shots, [&] { click(*form5, QStringLiteral("Command1")); });
-  }
-
-  // The left-side-fixed mode: the equation taken back, the mode switched on, the right side
-  // 3.14159・r^(2) keyed and its value computed for r = 2.
-  click(form2, QStringLiteral("Command7"));  // 戻す
-  trigger(form1, QStringLiteral("default"));
-  define_variable(shots, program, 3, QStringLiteral("r"), QStringLiteral("2"), QStringLiteral("0"),
-                  QStringLiteral("半径 [m]"));
-  for (const char* digit : {"3", ".", "1", "4", "1", "5", "9"}) {
-    key(form2, "command", digit[0] == '.' ? 10 : digit[0] - '0');
-  }
-  key(form2, "para", 1);  // ×
-  key(form2, "kou", 3);
-  key(form2, "para", 5);  // 乗開始(
-  key(form2, "command", 2);
-  key(form2, "para", 6);  // )乗終わり
-  shots.shoot(form2, QStringLiteral("form2_left_fixed"));
-  click(form2, QStringLiteral("Command2"));  // 右辺
-  click(form1, "hensu", 3);
-  replace_text(text1, QStringLiteral("2"));
-  answer_messages(shots, [&] { press_enter(text1); });
-  shots.shoot(form1, QStringLiteral("form1_left_fixed"));
-
-  trigger(form1, QStringLiteral("sav"));
-  if (QDialog* form5 = form1.form5()) {
-    type(child<QLineEdit>(*form5, QStringLiteral("Text1")), QStringLiteral("円の面積"));
-    type(child<QLineEdit>(*form5, QStringLiteral("Text2")), QStringLiteral("circle"));
-    answer_messages(shots, [&] { click(*form5, QStringLiteral("Command1")); });
-  }
-
-  // The history panel, with a line kept in view by a double click.
-  trigger(form1, QStringLiteral("old"));
-  auto& history = child<QListWidget>(form1, QStringLiteral("List2"));
-  history.setCurrentRow(1);
-  form1.List2_DblClick();
-  history.setCurrentRow(history.count() - 1);
-  settle();
-  shots.shoot(form1, QStringLiteral("form1_history"));
-  click(form1, QStringLiteral("Command9"));  // Close
-
-  // The open panel lists the saved equations; the first is chosen and opened.
-  trigger(form1, QStringLiteral("akeru"));
-  auto& titles = child<QListWidget>(form1, QStringLiteral("List1"));
-  titles.setCurrentRow(0);
-  settle();
-  shots.shoot(form1, QStringLiteral("form1_open"));
-  answer_messages(shots, [&] { click(form1, QStringLiteral("Command4")); });  // Open
-  settle(100);
-  // The unknown offered again: "変数選択" steps through E, m, v.
-  for (int i = 0; i < 3; ++i) click(form1, QStringLiteral("Command1"));
-
-  // The PP panel: E from 0 to 50 by 10 in continuous mode, v computed for each.
-  trigger(form1, QStringLiteral("pp"));
-  auto& pp = child<QGroupBox>(form1, QStringLiteral("Frame2"));
-  click(pp, "ModeOption", 2);
-  type(child<QLineEdit>(pp, QStringLiteral("Text5")), QStringLiteral("speed"));
-  click(pp, QStringLiteral("Command6"));  // 変数: E
-  type(child<QLineEdit>(pp, QStringLiteral("Text2")), QStringLiteral("0"));
-  type(child<QLineEdit>(pp, QStringLiteral("Text3")), QStringLiteral("50"));
-  type(child<QLineEdit>(pp, QStringLiteral("Text4")), QStringLiteral("10"));
-  shots.shoot(form1, QStringLiteral("form1_pp"));
-  answer_messages(shots, [&] { click(pp, QStringLiteral("Command7")); },  // GO!
-                  {QStringLiteral("終了しました")});
-  click(pp, QStringLiteral("Command8"));  // Cancel
-
-  // The version window, modal; closed here as a click on it would.
-  with_modal([&] { trigger(form1, QStringLiteral("version")); },
-             [&shots](QWidget& window) {
-               shots.save(window.grab().toImage(), QStringLiteral("form6_version"));
-             });
+// The manual's walk through the program: the variables of the kinetic energy E = m・v^(2)/2,
+// the equation keyed and computed, the panels, the save window, the left-side-fixed mode.
+Steps walk_through() {
+  const QString added = QStringLiteral("リストに追加しました");
+  return Steps{wait(300),
+               // The window as it opens.
+               shoot("Form1", "form1_start"),
+               // The keypad, opened by the small button beside "＜組み立て部＞→".
+               click("Form1", "Command11"), wait(200), shoot("Form2", "form2_start")} +
+         define_variable(0, "E", "1.6", "1", "運動エネルギー [J]", "form3_settings") +
+         define_variable(1, "m", "2", "0", "質量 [kg]") +
+         define_variable(2, "v", "0", "0", "速さ [m/s]") +
+         Steps{// A key further right than the first free one is refused with a message.
+               shooting_modal(right_click("Form2", "kou(5)"), Modal::kFramed, "message_box"),
+               // The favourites editor of the settings window, reached by its menu item "設定".
+               right_click("Form2", "kou(3)"),
+               wait(60),
+               choose("Form3", "set"),
+               type("Form3", "Text4", "g"),
+               type("Form3", "Text5", "重力加速度 [m/s2]"),
+               type("Form3", "Text6", "9.80665"),
+               shoot("Form3", "form3_favourites"),
+               answering(click("Form3", "Command1"), {added}),
+               type("Form3", "Text4", "c"),
+               type("Form3", "Text5", "光速 [m/s]"),
+               replace("Form3", "Text6", "299792458"),
+               answering(click("Form3", "Command1"), {added}),
+               click("Form3", "Command3"),
+               // The favourites listed under the name box.
+               {"Form3", "Combo1", Act::kShootWithList, "form3_list"},
+               {"Form3", {}, Act::kClose},
+               wait(60),
+               // The left side: the variable E.
+               click("Form2", "kou(0)"),
+               click("Form2", "Command3")} +
+         // The right side m・v^(2)/2, shown while it is being keyed: × 乗開始( 2 )乗終わり ÷ 2.
+         keys({"kou(1)", "para(1)", "kou(2)", "para(5)", "command(2)", "para(6)", "para(2)",
+               "command(2)"}) +
+         Steps{shoot("Form2", "form2_keying"),
+               // The substitution window that "変数" opens, with a name typed; closed without
+               // storing.
+               click("Form2", "Command4"),
+               type("Form4", "Text1", "K"),
+               shoot("Form4", "form4_substitution"),
+               {"Form4", {}, Act::kClose},
+               wait(60),
+               // 右辺: the equation is complete.
+               click("Form2", "Command2"),
+               wait(100),
+               shoot("Form1", "form1_equation"),
+               // The unknown: "変数選択" steps through E, m, v.
+               click("Form1", "Command1"),
+               click("Form1", "Command1"),
+               click("Form1", "Command1"),
+               // A known value typed and Enter: the answer and a history line.
+               click("Form1", "hensu(0)"),
+               replace("Form1", "Text1", "16"),
+               answering({"Form1", "Text1", Act::kEnter}),
+               shoot("Form1", "form1_answer"),
+               {{}, {}, Act::kShootBeside, "overview"},
+               // The fraction view: one click stacks the division, the next puts it back.
+               {"Form1", "Command3", Act::kPress},
+               shoot("Form1", "form1_fraction"),
+               {"Form1", "Command3", Act::kPress},
+               // The menus.
+               {"Form1", "menu", Act::kShootMenu, "menu_menu"},
+               {"Form1", "menu2", Act::kShootMenu, "menu_mode"},
+               {"Form1", "menu3", Act::kShootMenu, "menu_help"},
+               // The save window, filled in, then saved.
+               choose("Form1", "sav"),
+               type("Form5", "Text1", "運動エネルギー"),
+               type("Form5", "Text2", "kinetic"),
+               shoot("Form5", "form5_save"),
+               answering(click("Form5", "Command1")),
+               // The left-side-fixed mode: the equation taken back (戻す), the mode switched on,
+               // the right side 3.14159・r^(2) keyed and its value computed for r = 2.
+               click("Form2", "Command7"),
+               choose("Form1", "default")} +
+         define_variable(3, "r", "2", "0", "半径 [m]") +
+         keys({"command(3)", "command(10)", "command(1)", "command(4)", "command(1)", "command(5)",
+               "command(9)", "para(1)", "kou(3)", "para(5)", "command(2)", "para(6)"}) +
+         Steps{
+             shoot("Form2", "form2_left_fixed"),
+             click("Form2", "Command2"),
+             click("Form1", "hensu(3)"),
+             replace("Form1", "Text1", "2"),
+             answering({"Form1", "Text1", Act::kEnter}),
+             shoot("Form1", "form1_left_fixed"),
+             choose("Form1", "sav"),
+             type("Form5", "Text1", "円の面積"),
+             type("Form5", "Text2", "circle"),
+             answering(click("Form5", "Command1")),
+             // The history panel, with a line kept in view by a double click.
+             choose("Form1", "old"),
+             {"Form1", "List2", Act::kActivateRow, "1"},
+             {"Form1", "List2", Act::kCurrentRow, "-1"},
+             wait(60),
+             shoot("Form1", "form1_history"),
+             click("Form1", "Command9"),  // Close
+                                          // The open panel lists the saved equations; the first is
+                                          // chosen and opened.
+             choose("Form1", "akeru"),
+             {"Form1", "List1", Act::kCurrentRow, "0"},
+             wait(60),
+             shoot("Form1", "form1_open"),
+             answering(click("Form1", "Command4")),
+             wait(100),
+             // The unknown offered again: "変数選択" steps through E, m, v.
+             click("Form1", "Command1"),
+             click("Form1", "Command1"),
+             click("Form1", "Command1"),
+             // The PP panel: E from 0 to 50 by 10 in continuous mode, v computed for each.
+             choose("Form1", "pp"),
+             click("Form1", "Frame2/ModeOption(2)"),
+             type("Form1", "Frame2/Text5", "speed"),
+             click("Form1", "Frame2/Command6"),  // 変数: E
+             type("Form1", "Frame2/Text2", "0"),
+             type("Form1", "Frame2/Text3", "50"),
+             type("Form1", "Frame2/Text4", "10"),
+             shoot("Form1", "form1_pp"),
+             answering(click("Form1", "Frame2/Command7"), {"終了しました"}),  // GO!
+             click("Form1",
+                   "Frame2/Command8"),  // Cancel
+                                        // The version window, modal; closed as a click on it would.
+             shooting_modal(choose("Form1", "version"), Modal::kPlain, "form6_version")};
 }
 
 // An equation the unknown stands in twice: x＋1/x = k, solved by search for k = 2.5. Of its two
 // roots, 2 and 0.5, the smaller is shown, and the history line says that there are others.
-void search_example(ScreenshotRun& shots) {
+Steps search_example() {
+  return Steps{wait(200), click("Form1", "Command11"), wait(100)} +
+         define_variable(0, "x", "0", "0", {}) + define_variable(1, "k", "2.5", "0", {}) +
+         keys({"kou(0)", "para(3)", "command(1)", "para(2)", "kou(0)"}) +  // x ＋ 1 ÷ x
+         Steps{click("Form2", "Command3"),                                 // 左辺
+               click("Form2", "kou(1)"),      click("Form2", "Command2"),  // 右辺
+               click("Form1", "Command1"),                                 // the unknown: x
+               click("Form1", "hensu(1)"),    answering({"Form1", "Text1", Act::kEnter}),
+               choose("Form1", "old"),        {"Form1", "List2", Act::kCurrentRow, "-1"},
+               shoot("Form1", "form1_search")};
+}
+
+QWidget& window_of(const Step& step) {
+  QWidget* window = zarukusu::testing::shown_window(step.window);
+  if (window == nullptr) throw std::runtime_error("no window " + step.window.toStdString());
+  return *window;
+}
+
+// The control a step names, through the frame it names first if any.
+QWidget& control_of(const Step& step) {
+  const QObject* parent = &window_of(step);
+  QWidget* found = nullptr;
+  for (const QString& name : step.control.split(QLatin1Char('/'))) {
+    found = &driver::control<QWidget>(*parent, name);
+    parent = found;
+  }
+  if (found == nullptr) throw std::runtime_error("a step without a control");
+  return *found;
+}
+
+// A box to type into: a line edit, or the text box of a combo box.
+QLineEdit& box_of(const Step& step) {
+  QWidget& found = control_of(step);
+  if (auto* combo = qobject_cast<QComboBox*>(&found)) return *combo->lineEdit();
+  if (auto* box = qobject_cast<QLineEdit*>(&found)) return *box;
+  throw std::runtime_error(step.control.toStdString() + " is not a box");
+}
+
+int row_of(const Step& step, const QListWidget& list) {
+  const int row = step.text.toInt();
+  return row < 0 ? list.count() + row : row;
+}
+
+void act(ScreenshotRun& shots, const Step& step) {
+  switch (step.act) {
+    case Act::kClick:
+      driver::click(control_of(step));
+      break;
+    case Act::kPress: {
+      auto* button = qobject_cast<QAbstractButton*>(&control_of(step));
+      if (button == nullptr) throw std::runtime_error(step.control.toStdString() + " is no button");
+      driver::press(*button);
+      break;
+    }
+    case Act::kRightClick:
+      driver::click(control_of(step), Qt::RightButton);
+      break;
+    case Act::kType:
+      driver::type_into(box_of(step), step.text);
+      break;
+    case Act::kReplace: {
+      QLineEdit& box = box_of(step);
+      box.setFocus();
+      driver::replace_text(box, step.text);
+      break;
+    }
+    case Act::kEnter:
+      driver::press_enter(control_of(step));
+      break;
+    case Act::kChoose:
+      driver::choose_item(driver::control<QAction>(window_of(step), step.control));
+      break;
+    case Act::kCurrentRow: {
+      auto& list = driver::control<QListWidget>(window_of(step), step.control);
+      list.setCurrentRow(row_of(step, list));
+      break;
+    }
+    case Act::kActivateRow: {
+      auto& list = driver::control<QListWidget>(window_of(step), step.control);
+      driver::activate_row(list, row_of(step, list));
+      break;
+    }
+    case Act::kClose:
+      window_of(step).close();
+      break;
+    case Act::kWait:
+      settle(step.text.toInt());
+      break;
+    case Act::kShoot:
+      shots.shoot(window_of(step), step.text);
+      break;
+    case Act::kShootWithList: {
+      auto* combo = qobject_cast<QComboBox*>(&control_of(step));
+      if (combo == nullptr) throw std::runtime_error(step.control.toStdString() + " has no list");
+      combo->showPopup();
+      settle();
+      shots.save(framed_with_popup(window_of(step), *combo->view()->window()), step.text);
+      combo->hidePopup();
+      break;
+    }
+    case Act::kShootBeside: {
+      const Step form1{QStringLiteral("Form1"), {}, Act::kShoot};
+      const Step form2{QStringLiteral("Form2"), {}, Act::kShoot};
+      shots.save(side_by_side({framed(window_of(form1)), framed(window_of(form2))}), step.text);
+      break;
+    }
+    case Act::kShootMenu: {
+      auto* window = qobject_cast<QMainWindow*>(&window_of(step));
+      if (window == nullptr) throw std::runtime_error(step.window.toStdString() + " has no menus");
+      shots.save(open_menu(*window, step.control), step.text);
+      break;
+    }
+  }
+}
+
+// Runs the steps on a fresh program, one after the other.
+void run(ScreenshotRun& shots, const Steps& steps) {
   Program program;
   program.start();
-  settle(200);
-  Form1& form1 = program.form1();
-  click(form1, QStringLiteral("Command11"));
-  Form2& form2 = program.form2();
-  settle(100);
-  define_variable(shots, program, 0, QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("0"),
-                  {});
-  define_variable(shots, program, 1, QStringLiteral("k"), QStringLiteral("2.5"),
-                  QStringLiteral("0"), {});
-  key(form2, "kou", 0);
-  key(form2, "para", 3);  // ＋
-  key(form2, "command", 1);
-  key(form2, "para", 2);  // ÷
-  key(form2, "kou", 0);
-  click(form2, QStringLiteral("Command3"));  // 左辺
-  key(form2, "kou", 1);
-  click(form2, QStringLiteral("Command2"));  // 右辺
-  click(form1, QStringLiteral("Command1"));  // the unknown: x
-  click(form1, "hensu", 1);
-  answer_messages(shots, [&] { press_enter(child<QLineEdit>(form1, QStringLiteral("Text1"))); });
-  trigger(form1, QStringLiteral("old"));
-  auto& history = child<QListWidget>(form1, QStringLiteral("List2"));
-  history.setCurrentRow(history.count() - 1);
-  shots.shoot(form1, QStringLiteral("form1_search"));
+  for (const Step& step : steps) {
+    const auto once = [&shots, &step] { act(shots, step); };
+    if (step.modal != Modal::kNone) {
+      with_modal(once, [&shots, &step](QWidget& window) {
+        if (step.modal == Modal::kFramed) {
+          shots.shoot(window, step.text);
+        } else {
+          shots.save(window.grab().toImage(), step.text);
+        }
+      });
+    } else if (step.answers) {
+      answer_messages(shots, once, *step.answers);
+    } else {
+      once();
+    }
+    if (step.act != Act::kWait) settle(10);
+  }
 }
 
 // The files of the working folder a person may read (favourites, title index, PP files), as the
@@ -574,8 +634,8 @@ int main(int argc, char** argv) {
   ScreenshotRun shots(output_folder);
   const UnansweredMessages guard(shots);
   try {
-    run(shots);
-    search_example(shots);
+    run(shots, walk_through());
+    run(shots, search_example());
     list_written_files();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "manual_screenshots: %s\n", error.what());

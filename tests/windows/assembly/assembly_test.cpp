@@ -1,7 +1,6 @@
 #include "windows/assembly/assembly_test.h"
 
 #include <QGroupBox>
-#include <QTest>
 #include <sstream>
 
 #include "windows/program.h"
@@ -41,17 +40,13 @@ void AssemblyTest::press(Program& program, const Key& key) {
   if (!window.isVisible()) window.show();
   if (key.name != nullptr) {
     Module1& r = program.record();
-    auto& label = window.element<QLabel>("atai", r.term_count);
+    auto& label = element<QLabel>(window, "atai", r.term_count);
     label.setText(label.text() + QString::fromUtf8(key.name));
     r.term_value[r.term_count] = key.value;
     r.term_var[r.term_count] = static_cast<std::int16_t>(key.index + 1);
     return;
   }
-  QTest::mouseClick(&window.element<QPushButton>(key.array, key.index), Qt::LeftButton);
-}
-
-void AssemblyTest::click(const char* name) {
-  QTest::mouseClick(&button(name), Qt::LeftButton);
+  testing::click(element<QPushButton>(window, key.array, key.index));
 }
 
 QStringList AssemblyTest::shown_cells() {
@@ -93,16 +88,16 @@ std::string AssemblyTest::dump(Program& program) {
 
   out << "labels:";
   for (int i = 1; i <= kMaxTerms; ++i) {
-    out << " [" << window.element<QLabel>("atai", i).text().toStdString() << '|'
-        << window.element<QLabel>("action", i).text().toStdString() << ']';
+    out << " [" << element<QLabel>(window, "atai", i).text().toStdString() << '|'
+        << element<QLabel>(window, "action", i).text().toStdString() << ']';
   }
   out << "\nterm label sizes:";
   for (int i = 1; i <= r.term_count; ++i) {
-    out << ' ' << window.element<QLabel>("atai", i).font().pointSizeF();
+    out << ' ' << element<QLabel>(window, "atai", i).font().pointSizeF();
   }
   out << "\ndigits: " << window.digits().toStdString()
-      << "\nnumber keys: " << window.control<QGroupBox>("Frame2").isEnabled()
-      << "\none step back: " << window.control<QPushButton>("Command5").isEnabled() << '\n';
+      << "\nnumber keys: " << control<QGroupBox>(window, "Frame2").isEnabled()
+      << "\none step back: " << control<QPushButton>(window, "Command5").isEnabled() << '\n';
 
   out << "term_count: " << +r.term_count << '\n';
   put_cells(out, "term_value", r.term_value);

@@ -64,11 +64,11 @@ class AssemblyTest : public UiTest {
   void press(const Key& key) { press(program(), key); }
   static void press(Program& program, const Keys& keys);
   static void press(Program& program, const Key& key);
-  void click(const char* name);  // a button by its name
+  void click(const char* name) { testing::click(button(name)); }  // a button by its name
 
-  QLabel& term(int i) { return form2().element<QLabel>("atai", i); }
-  QLabel& operator_label(int i) { return form2().element<QLabel>("action", i); }
-  QPushButton& button(const char* name) { return form2().control<QPushButton>(name); }
+  QLabel& term(int i) { return element<QLabel>(form2(), "atai", i); }
+  QLabel& operator_label(int i) { return element<QLabel>(form2(), "action", i); }
+  QPushButton& button(const char* name) { return control<QPushButton>(form2(), name); }
 
   // The display cells as a commit would write them: the cells so far, the current term's text
   // appended to the last.

@@ -15,7 +15,7 @@ TEST_F(Form2ClearTest, StartsANewExpressionAndKeepsTheFractionRecords) {
       keys({number("8"), {kDivide, kOpen}, number("2"), {kPowerStart}, number("3"), {kPowerEnd}}));
   ASSERT_EQ(record().term_count, 4);
   ASSERT_EQ(term(3).font().pointSizeF(), 10);
-  ASSERT_FALSE(form2().control<QGroupBox>("Frame2").isEnabled());
+  ASSERT_FALSE(control<QGroupBox>(form2(), "Frame2").isEnabled());
   const Module1 before = record();
   record().work_group_func[2] = kFnCos;  // as left by an evaluation
 
@@ -28,7 +28,7 @@ TEST_F(Form2ClearTest, StartsANewExpressionAndKeepsTheFractionRecords) {
     EXPECT_EQ(term(i).font().pointSizeF(), 14);
     EXPECT_EQ(operator_label(i).font().pointSizeF(), 11);
   }
-  EXPECT_TRUE(form2().control<QGroupBox>("Frame2").isEnabled());
+  EXPECT_TRUE(control<QGroupBox>(form2(), "Frame2").isEnabled());
   EXPECT_FALSE(button("Command5").isEnabled());
   EXPECT_FALSE(button("Command4").isEnabled());
   EXPECT_TRUE(form2().digits().isEmpty());

@@ -24,8 +24,8 @@ using platform::width_twips;
 class Form2CommitTest : public AssemblyTest {
  protected:
   Form1& form1() { return program().form1(); }
-  QLabel& cell(const char* side, int i) { return form1().element<QLabel>(side, i); }
-  QAction& mode_item() { return form2().control<QAction>("default"); }
+  QLabel& cell(const char* side, int i) { return element<QLabel>(form1(), side, i); }
+  QAction& mode_item() { return control<QAction>(form2(), "default"); }
 
   // A person's steps, one character each: a digit key, '+' "＋", 'L' "左辺", 'R' "右辺",
   // 'B' "戻す", 'M' the menu item "左辺を固定".
@@ -55,7 +55,7 @@ class Form2CommitTest : public AssemblyTest {
 
   QStringList history() {
     QStringList lines;
-    const auto& list = form1().control<QListWidget>("List2");
+    const auto& list = control<QListWidget>(form1(), "List2");
     for (int i = 0; i < list.count(); ++i) lines << list.item(i)->text();
     return lines;
   }
@@ -117,7 +117,7 @@ TEST_P(Form2CommitStateTest, ButtonsFollowTheStateTable) {
   EXPECT_EQ(record().left_fixed, c.fixed_mode ? kTrue : kFalse);
   // The fraction view is open exactly while a posted equation is on display.
   const bool posted = c.history_lines > 0 && !c.steps.ends_with('B');
-  EXPECT_EQ(form1().control<QPushButton>("Command3").isEnabled(), posted);
+  EXPECT_EQ(control<QPushButton>(form1(), "Command3").isEnabled(), posted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +169,7 @@ TEST_P(Form2LeftSideTest, EndsFiftyTwipsBeforeTheEqualsSign) {
   expect_row("L_keisu", end);
   const QLabel& last = cell("L_keisu", end - 1);
   EXPECT_EQ(left_twips(&last) + width_twips(&last),
-            left_twips(&form1().control<QLabel>("Label6")) - 50);
+            left_twips(&control<QLabel>(form1(), "Label6")) - 50);
   for (int i = 0; i < end; ++i) {
     const bool small = std::find(c.small.begin(), c.small.end(), i) != c.small.end();
     EXPECT_EQ(points("L_keisu", i), small ? 8 : 12) << "cell " << i;
@@ -264,7 +264,7 @@ TEST_F(Form2CommitTest, PostedEquationNamesItsVariables) {
   const std::array<std::pair<const char*, float>, 3> variables = {
       {{"a", 1}, {"b", 2.5F}, {"y", 0}}};
   for (int v = 0; v < 3; ++v) {
-    form2().element<QAbstractButton>("kou", v).setText(variables[v].first);
+    element<QAbstractButton>(form2(), "kou", v).setText(variables[v].first);
     record().var_value[v] = variables[v].second;
   }
   press(variable("y", 2, 0));
@@ -280,7 +280,7 @@ TEST_F(Form2CommitTest, PostedEquationNamesItsVariables) {
 
   EXPECT_EQ(history(), QStringList({"----------", "y=2・sin(3＋4)/5", "(a=1/b=2.5/y=0)"}));
   for (int v = 0; v < kVarSlots; ++v) {
-    const auto& button = form1().element<QPushButton>("hensu", v);
+    const auto& button = element<QPushButton>(form1(), "hensu", v);
     EXPECT_EQ(button.isHidden(), v >= 3) << "hensu(" << v << ")";
     if (v < 3) {
       EXPECT_EQ(button.text(), variables[v].first);
@@ -374,7 +374,7 @@ TEST_F(Form2CommitTest, TakingBackEmptiesBothSides) {
       EXPECT_TRUE(cell(side, i).isHidden()) << side << ' ' << i;
     }
   }
-  EXPECT_FALSE(form1().control<QPushButton>("Command3").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(form1(), "Command3").isEnabled());
   EXPECT_TRUE(term(1).text().isEmpty());
   EXPECT_EQ(history(), posted);
 
@@ -413,7 +413,7 @@ TEST_F(Form2CommitTest, ModeItemBringsTheCalculationWindowOnceTheRightSideIsIn) 
   mode_item().trigger();
   EXPECT_TRUE(form1().isVisible());
   EXPECT_TRUE(mode_item().isChecked());
-  EXPECT_TRUE(form1().control<QAction>("default").isChecked());
+  EXPECT_TRUE(control<QAction>(form1(), "default").isChecked());
   // The menu item posts nothing.
   EXPECT_TRUE(history().isEmpty());
 }

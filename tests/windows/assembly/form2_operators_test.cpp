@@ -340,7 +340,7 @@ TEST_F(Form2OperatorTest, EachLabelStartsWhereThePreviousOneEnds) {
 
 TEST_F(Form2OperatorTest, PowerEndTakesNoDigitsUntilTheNextOperator) {
   press(keys({number("2"), {kPowerStart}, number("3"), {kPowerEnd}}));
-  auto& numbers = form2().control<QGroupBox>("Frame2");
+  auto& numbers = control<QGroupBox>(form2(), "Frame2");
   EXPECT_FALSE(numbers.isEnabled());
 
   press(digit(7));

@@ -103,11 +103,11 @@ TEST_F(Form2VariablesTest, EmptyKeyIgnoresALeftClick) {
 TEST_F(Form2VariablesTest, VariableTermsAreEvaluatedWithTheirValues) {
   press(keys({var(0), {kTimes}, var(1), {kPlus}, number("1")}));
   form2().Command6_Click();
-  EXPECT_EQ(form2().control<QLabel>("Label3").text(), "11");
+  EXPECT_EQ(control<QLabel>(form2(), "Label3").text(), "11");
 }
 
 TEST_F(Form2VariablesTest, HiddenCommandWritesTheValueIntoTheHeading) {
-  auto& heading = form2().control<QLabel>("Label3");
+  auto& heading = control<QLabel>(form2(), "Label3");
   EXPECT_EQ(heading.text(), "式の組み立て");
   press(keys({number("1.5"), {kDivide}, number("4")}));
   form2().Command6_Click();

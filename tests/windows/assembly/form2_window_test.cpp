@@ -27,7 +27,7 @@ TEST_F(Form2WindowTest, IsAFixedMainWindowWithItsModeMenu) {
   auto* menu = window.menuBar()->findChild<QMenu*>("menu1");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), "モード");
-  auto& item = window.control<QAction>("default");
+  auto& item = control<QAction>(window, "default");
   EXPECT_EQ(item.text(), "左辺を固定");
   EXPECT_TRUE(item.isCheckable());
   EXPECT_FALSE(item.isChecked());
@@ -76,10 +76,10 @@ TEST_F(Form2WindowTest, ButtonsHaveTheirCaptionsFramesAndStates) {
     EXPECT_EQ(b.isVisible(), row.visible);
   }
   for (int code = kFnSin; code <= kFnTanh; ++code) {
-    EXPECT_EQ(form2().element<QPushButton>("func", code).parentWidget()->objectName(), "Frame3");
+    EXPECT_EQ(element<QPushButton>(form2(), "func", code).parentWidget()->objectName(), "Frame3");
   }
   for (int key = 0; key <= 10; ++key) {
-    EXPECT_EQ(form2().element<QPushButton>("command", key).parentWidget()->objectName(), "Frame2");
+    EXPECT_EQ(element<QPushButton>(form2(), "command", key).parentWidget()->objectName(), "Frame2");
   }
 }
 
@@ -89,13 +89,13 @@ TEST_F(Form2WindowTest, LoadMakesTheLabelRowsHiddenAndTheVariableKeysInOneRow) {
     EXPECT_TRUE(term(i).isHidden()) << i;
     EXPECT_TRUE(operator_label(i).isHidden()) << i;
   }
-  EXPECT_TRUE(form2().control<QLabel>("Label6").isHidden());
+  EXPECT_TRUE(control<QLabel>(form2(), "Label6").isHidden());
   EXPECT_TRUE(form2().digits().isEmpty());
 
   for (int i = 1; i < kVarSlots; ++i) {
     SCOPED_TRACE(i);
-    QPushButton& previous = form2().element<QPushButton>("kou", i - 1);
-    QPushButton& key = form2().element<QPushButton>("kou", i);
+    QPushButton& previous = element<QPushButton>(form2(), "kou", i - 1);
+    QPushButton& key = element<QPushButton>(form2(), "kou", i);
     EXPECT_TRUE(key.isVisible());
     EXPECT_EQ(left_twips(&key), left_twips(&previous) + width_twips(&previous) + 100);
     EXPECT_EQ(top_twips(&key), top_twips(&previous));

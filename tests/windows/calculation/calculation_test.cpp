@@ -43,7 +43,7 @@ Expression parse(std::string_view text, const Module1& m, const Form1& window) {
     }
     int slot = 0;
     while (slot < kVarSlots &&
-           window.element<QPushButton>("hensu", slot).text() != QString::fromStdString(token)) {
+           element<QPushButton>(window, "hensu", slot).text() != QString::fromStdString(token)) {
       ++slot;
     }
     if (slot == kVarSlots) throw std::invalid_argument("no variable " + token);
@@ -70,7 +70,7 @@ void CalculationTest::define(int slot, const char* name, float value, const char
   m.var_value[slot] = value;
   m.var_detail[slot] = detail;
   if (m.var_count <= slot) m.var_count = static_cast<std::int16_t>(slot + 1);
-  auto& variable_button = form1().element<QPushButton>("hensu", slot);
+  auto& variable_button = element<QPushButton>(form1(), "hensu", slot);
   variable_button.setText(QString::fromUtf8(name));
   variable_button.show();
 }
@@ -110,26 +110,8 @@ void CalculationTest::set_equation(std::string_view left, std::string_view right
   m.right_group_count = 0;
 }
 
-void CalculationTest::click(QWidget& control) {
-  QTest::mouseClick(&control, Qt::LeftButton);
-}
-
-void CalculationTest::right_click(const char* name) {
-  QTest::mouseClick(&button(name), Qt::RightButton);
-}
-
 void CalculationTest::choose(int slot) {
-  click(form1().element<QPushButton>("hensu", slot));
-}
-
-void CalculationTest::type(const QString& text) {
-  text1().selectAll();
-  QTest::keyClick(&text1(), Qt::Key_Backspace);
-  QTest::keyClicks(&text1(), text);
-}
-
-void CalculationTest::press_enter() {
-  QTest::keyClick(&text1(), Qt::Key_Return);
+  click(element<QPushButton>(form1(), "hensu", slot));
 }
 
 void CalculationTest::enter_value(int slot, const QString& text) {
@@ -139,7 +121,7 @@ void CalculationTest::enter_value(int slot, const QString& text) {
 }
 
 void CalculationTest::offer_unknown(int slot) {
-  const QString name = form1().element<QPushButton>("hensu", slot).text();
+  const QString name = element<QPushButton>(form1(), "hensu", slot).text();
   for (int clicks = 0; clicks < kVarSlots; ++clicks) {
     click("Command1");
     if (button("Command1").text() == name) return;
@@ -148,10 +130,7 @@ void CalculationTest::offer_unknown(int slot) {
 }
 
 QStringList CalculationTest::history() {
-  QStringList lines;
-  const auto& list = form1().control<QListWidget>("List2");
-  for (int i = 0; i < list.count(); ++i) lines << list.item(i)->text();
-  return lines;
+  return lines_of(control<QListWidget>(form1(), "List2"));
 }
 
 QStringList CalculationTest::take_messages() {

@@ -34,19 +34,19 @@ class CalculationTest : public UiTest {
   void set_equation(std::string_view left, std::string_view right);
 
   // What a person does.
-  void click(QWidget& control);
-  void click(const char* name) { click(button(name)); }
-  void right_click(const char* name);
-  void choose(int slot);                            // clicks the variable button
-  void type(const QString& text);                   // selects all of Text1, deletes it, types
-  void press_enter();                               // Enter in Text1
-  void enter_value(int slot, const QString& text);  // chooses, types, Enter
+  void click(QWidget& control) { testing::click(control); }
+  void click(const char* name) { testing::click(button(name)); }
+  void right_click(const char* name) { testing::click(button(name), Qt::RightButton); }
+  void choose(int slot);                                           // clicks the variable button
+  void type(const QString& text) { replace_text(text1(), text); }  // all of Text1 typed over
+  void press_enter() { testing::press_enter(text1()); }            // Enter in Text1
+  void enter_value(int slot, const QString& text);                 // chooses, types, Enter
   void offer_unknown(int slot);  // clicks Command1 until it shows variable `slot`
 
   // What a person sees.
-  QPushButton& button(const char* name) { return form1().control<QPushButton>(name); }
-  QLabel& label(const char* name) { return form1().control<QLabel>(name); }
-  QLineEdit& text1() { return form1().control<QLineEdit>("Text1"); }
+  QPushButton& button(const char* name) { return control<QPushButton>(form1(), name); }
+  QLabel& label(const char* name) { return control<QLabel>(form1(), name); }
+  QLineEdit& text1() { return control<QLineEdit>(form1(), "Text1"); }
   QString answer() { return label("Answer").text(); }
   QStringList history();
   // Messages shown since the last call, as "title: text".

@@ -23,7 +23,7 @@ class Form1ComputeTest : public testing::CalculationTest {
     define(2, "c", c);
     set_equation("a", "b + c * 2");
   }
-  void switch_left_side_fixed() { form1().control<QAction>("default").trigger(); }
+  void switch_left_side_fixed() { control<QAction>(form1(), "default").trigger(); }
 };
 
 TEST_F(Form1ComputeTest, SolvesForEachVariableInTurn) {
@@ -177,7 +177,7 @@ TEST_F(Form1ComputeTest, ComputingLeavesTheExpressionBeingAssembledAsItWas) {
   keys.show();
   // "(1＋2": two terms, a group still open.
   for (const char* key : {"func(7)", "command(1)", "para(3)", "command(2)"}) {
-    QTest::mouseClick(&keys.control<QPushButton>(key), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(keys, key), Qt::LeftButton);
   }
   const Module1 assembling = record();
   auto expect_buffer_kept = [&](const char* after) {
@@ -206,7 +206,7 @@ TEST_F(Form1ComputeTest, ComputingLeavesTheExpressionBeingAssembledAsItWas) {
   expect_buffer_kept("the right side alone");
 
   // The assembly window goes on where it was.
-  QTest::mouseClick(&keys.control<QPushButton>("func(8)"), Qt::LeftButton);
+  QTest::mouseClick(&control<QPushButton>(keys, "func(8)"), Qt::LeftButton);
   EXPECT_EQ(record().group_count, 1);
   EXPECT_EQ(record().group_first[1], 1);
   EXPECT_EQ(record().group_last[1], 2);

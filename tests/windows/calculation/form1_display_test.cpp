@@ -17,12 +17,12 @@ namespace {
 class Form1DisplayTest : public AssemblyTest {
  protected:
   Form1& form1() { return program().form1(); }
-  QLabel& cell(const char* side, int i) { return form1().element<QLabel>(side, i); }
+  QLabel& cell(const char* side, int i) { return element<QLabel>(form1(), side, i); }
 
   // Whether anything dark is drawn in the strip left of the white band, from `top` to
   // `bottom` pixels, as the client area shows it after a fresh repaint.
   bool ink_in_margin(int top, int bottom) {
-    const QImage shown = form1().client().grab().toImage();
+    const QImage shown = client_area(form1()).grab().toImage();
     const int margin = platform::twips_to_px(left_of_band());
     for (int y = top; y < bottom && y < shown.height(); ++y) {
       for (int x = 0; x < margin; ++x) {
@@ -31,23 +31,23 @@ class Form1DisplayTest : public AssemblyTest {
     }
     return false;
   }
-  int left_of_band() { return platform::left_twips(&form1().control<QLabel>("Label7")); }
-  int line_height() { return form1().client().fontMetrics().height(); }
+  int left_of_band() { return platform::left_twips(&control<QLabel>(form1(), "Label7")); }
+  int line_height() { return client_area(form1()).fontMetrics().height(); }
 };
 
 TEST_F(Form1DisplayTest, AssemblyButtonOffersTakingBackAnEquationOnDisplay) {
-  auto& open = form1().control<QPushButton>("Command11");
+  auto& open = control<QPushButton>(form1(), "Command11");
   QTest::mouseClick(&open, Qt::LeftButton);
   Form2& assembly = program().form2();
   EXPECT_TRUE(assembly.isVisible());
-  EXPECT_FALSE(assembly.control<QPushButton>("Command7").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(assembly, "Command7").isEnabled());
 
   // As after opening a saved equation: cells on display, the keypad never committed.
   assembly.hide();
   cell("R_keisu", 0).setText("2・x");
   QTest::mouseClick(&open, Qt::LeftButton);
   EXPECT_TRUE(assembly.isVisible());
-  EXPECT_TRUE(assembly.control<QPushButton>("Command7").isEnabled());
+  EXPECT_TRUE(control<QPushButton>(assembly, "Command7").isEnabled());
 }
 
 TEST_F(Form1DisplayTest, ClickedCellWritesItsIndexOneLineLower) {
@@ -80,9 +80,9 @@ TEST_F(Form1DisplayTest, ClickedCellWritesItsIndexOneLineLower) {
   EXPECT_TRUE(ink_in_margin(0, line));
   EXPECT_TRUE(ink_in_margin(line, 2 * line));
   const QPoint on_text(1, line / 2);
-  EXPECT_EQ(form1().client().childAt(on_text), nullptr);
-  const QWidget& fraction_button = form1().control<QPushButton>("Command3");
-  EXPECT_EQ(form1().client().childAt(fraction_button.geometry().center()), &fraction_button);
+  EXPECT_EQ(client_area(form1()).childAt(on_text), nullptr);
+  const QWidget& fraction_button = control<QPushButton>(form1(), "Command3");
+  EXPECT_EQ(client_area(form1()).childAt(fraction_button.geometry().center()), &fraction_button);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 class Form1EntryTest : public testing::CalculationTest {
  protected:
-  QPushButton& variable_button(int slot) { return form1().element<QPushButton>("hensu", slot); }
+  QPushButton& variable_button(int slot) { return element<QPushButton>(form1(), "hensu", slot); }
 };
 
 TEST_F(Form1EntryTest, ChoosingAVariableShowsItsNameDetailAndValueReadyToBeTyped) {
@@ -238,7 +238,7 @@ TEST_F(Form1EntryTest, EnterSelectsTheValueAgainUnlessThePpPanelIsShown) {
   EXPECT_EQ(QApplication::focusWidget(), &text1());
   EXPECT_EQ(text1().selectedText(), "4");
 
-  form1().control<QGroupBox>("Frame2").show();
+  control<QGroupBox>(form1(), "Frame2").show();
   button("Command11").setFocus();
   type("5");
   press_enter();

@@ -36,8 +36,8 @@ void PrintTo(const Cell& c, std::ostream* out) {
 class Form1FractionTest : public AssemblyTest {
  protected:
   Form1& form1() { return program().form1(); }
-  QLabel& cell(int i) { return form1().element<QLabel>("R_keisu", i); }
-  LineControl& line(int i) { return form1().element<LineControl>("RLine", i); }
+  QLabel& cell(int i) { return element<QLabel>(form1(), "R_keisu", i); }
+  LineControl& line(int i) { return element<LineControl>(form1(), "RLine", i); }
   int right(int i) { return left_twips(&cell(i)) + width_twips(&cell(i)); }
 
   // Commits 1 as the left side and `keys` as the right, which posts the equation.
@@ -51,7 +51,7 @@ class Form1FractionTest : public AssemblyTest {
   void take_back() { click("Command7"); }
 
   void click_fraction() {
-    auto& button = form1().control<QPushButton>("Command3");
+    auto& button = control<QPushButton>(form1(), "Command3");
     ASSERT_TRUE(button.isEnabled());
     QTest::mouseClick(&button, Qt::LeftButton);
   }
@@ -405,7 +405,7 @@ TEST_F(Form1FractionTest, TakingBackHidesTheLinesOfStackedFractions) {
   ASSERT_EQ(shown_lines(), std::vector<int>({0}));
   take_back();
   EXPECT_TRUE(shown_lines().empty());
-  EXPECT_FALSE(form1().control<QPushButton>("Command3").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(form1(), "Command3").isEnabled());
 
   // The next right side starts at its place although its first cell was raised.
   commit(keys({number("9"), {kPlus}, number("1")}));

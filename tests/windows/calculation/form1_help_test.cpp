@@ -48,7 +48,7 @@ class Form1HelpTest : public testing::UiTest {
 
 TEST_F(Form1HelpTest, HelpItemsOpenTheFilesOfTheCurrentDirectory) {
   write_help_files();
-  for (const HelpItem& item : help_items) form1().control<QAction>(item.action).trigger();
+  for (const HelpItem& item : help_items) control<QAction>(form1(), item.action).trigger();
   EXPECT_EQ(opened_documents, QStringList({in_current_directory("help.txt"),
                                            in_current_directory("manual/manual.html")}));
   EXPECT_TRUE(messages.empty());
@@ -60,7 +60,7 @@ TEST_F(Form1HelpTest, AMissingHelpFileIsNamedAndNotHandedToTheOpener) {
   for (const HelpItem& item : help_items) {
     SCOPED_TRACE(item.action);
     messages.clear();
-    form1().control<QAction>(item.action).trigger();
+    control<QAction>(form1(), item.action).trigger();
     EXPECT_EQ(messages, std::vector{not_found(in_current_directory(item.file))});
   }
   EXPECT_TRUE(opened_documents.isEmpty());
@@ -76,7 +76,7 @@ TEST_F(Form1HelpTest, AHelpFileTheDesktopCannotOpenIsNamed) {
   for (const HelpItem& item : help_items) {
     SCOPED_TRACE(item.action);
     messages.clear();
-    form1().control<QAction>(item.action).trigger();
+    control<QAction>(form1(), item.action).trigger();
     EXPECT_EQ(messages, std::vector{not_found(in_current_directory(item.file))});
   }
   EXPECT_EQ(tried, QStringList({in_current_directory("help.txt"),
@@ -118,7 +118,7 @@ TEST_F(Form1HelpTest, VersionWindowIsAModalCardClosedByAClick) {
   click.start(0);
   guard.start(10000);
 
-  form1().control<QAction>("version").trigger();
+  control<QAction>(form1(), "version").trigger();
   ASSERT_FALSE(seen.isEmpty()) << "no modal window while the version window was open";
   EXPECT_TRUE(guard.isActive()) << "the click did not close the version window";
   EXPECT_EQ(seen, "Form6");

@@ -12,10 +12,10 @@ namespace {
 
 class Form1HistoryTest : public testing::CalculationTest {
  protected:
-  QGroupBox& panel() { return form1().control<QGroupBox>("Frame4"); }
-  QListWidget& list() { return form1().control<QListWidget>("List2"); }
-  QLabel& takeout(int i) { return form1().element<QLabel>("Takeout", i); }
-  void show_panel() { form1().control<QAction>("old").trigger(); }
+  QGroupBox& panel() { return control<QGroupBox>(form1(), "Frame4"); }
+  QListWidget& list() { return control<QListWidget>(form1(), "List2"); }
+  QLabel& takeout(int i) { return element<QLabel>(form1(), "Takeout", i); }
+  void show_panel() { control<QAction>(form1(), "old").trigger(); }
   void double_click_line(int row) {
     QListWidgetItem* item = list().item(row);
     ASSERT_NE(item, nullptr);
@@ -38,12 +38,12 @@ class Form1HistoryTest : public testing::CalculationTest {
 
 TEST_F(Form1HistoryTest, MenuItemShowsThePanelInFrontAndCloseHidesIt) {
   // The PP panel shares the place; the history comes in front of it.
-  auto& pp_panel = form1().control<QGroupBox>("Frame2");
+  auto& pp_panel = control<QGroupBox>(form1(), "Frame2");
   pp_panel.show();
   pp_panel.raise();
   show_panel();
   EXPECT_TRUE(panel().isVisible());
-  QWidget* on_top = form1().client().childAt(panel().geometry().center());
+  QWidget* on_top = client_area(form1()).childAt(panel().geometry().center());
   EXPECT_TRUE(on_top == &panel() || panel().isAncestorOf(on_top));
 
   click("Command9");

@@ -47,7 +47,7 @@ class Form1LifetimeTest : public testing::UiTest {
 
 TEST_F(Form1LifetimeTest, SmallButtonBesideAssemblyLabelShowsTheAssemblyWindow) {
   program().start();
-  auto& button = program().form1().control<QPushButton>("Command11");
+  auto& button = control<QPushButton>(program().form1(), "Command11");
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_TRUE(program().form2().isVisible());
   EXPECT_TRUE(program().form1().isVisible());
@@ -70,13 +70,13 @@ TEST_F(Form1LifetimeTest, ClosingBeforeTheAssemblyWindowWasOpenedDoesNotMakeIt) 
 TEST_F(Form1LifetimeTest, EndItemEndsAtOnceWithoutClosingAnyWindow) {
   program().start();
   program().form2().show();
-  EXPECT_EQ(run_event_loop([this] { program().form1().control<QAction>("end").trigger(); }), 0);
+  EXPECT_EQ(run_event_loop([this] { control<QAction>(program().form1(), "end").trigger(); }), 0);
   EXPECT_TRUE(program().form1().isVisible());
   EXPECT_TRUE(program().form2().isVisible());
 }
 
 TEST_F(Form1LifetimeTest, EndOutsideTheEventLoopLeavesLaterLoopsWorking) {
-  program().form1().control<QAction>("end").trigger();
+  control<QAction>(program().form1(), "end").trigger();
   // A later modal loop (a message box, a dialog) must still run until it is ended.
   QEventLoop loop;
   QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });

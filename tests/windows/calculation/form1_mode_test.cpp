@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "platform/control_table.h"
-#include "platform/find_control.h"
 #include "platform/twips.h"
 #include "support/ui_fixture.h"
 #include "windows/assembly/form2.h"
@@ -26,13 +25,13 @@ class Form1ModeTest : public testing::UiTest {
  protected:
   Form1& form1() { return program().form1(); }
   Form2& form2() { return program().form2(); }
-  QLabel& left_cell() { return form1().element<QLabel>("L_keisu", 0); }
-  QAction& mode_item() { return form1().control<QAction>("default"); }
-  QAction& assembly_mode_item() { return find_control<QAction>(form2(), "default"); }
-  QPushButton& assembly_left() { return find_control<QPushButton>(form2(), "Command3"); }
-  QPushButton& assembly_right() { return find_control<QPushButton>(form2(), "Command2"); }
-  QAbstractButton& key(int i) { return find_element<QAbstractButton>(form2(), "kou", i); }
-  QPushButton& variable_button(int i) { return form1().element<QPushButton>("hensu", i); }
+  QLabel& left_cell() { return element<QLabel>(form1(), "L_keisu", 0); }
+  QAction& mode_item() { return control<QAction>(form1(), "default"); }
+  QAction& assembly_mode_item() { return control<QAction>(form2(), "default"); }
+  QPushButton& assembly_left() { return control<QPushButton>(form2(), "Command3"); }
+  QPushButton& assembly_right() { return control<QPushButton>(form2(), "Command2"); }
+  QAbstractButton& key(int i) { return element<QAbstractButton>(form2(), "kou", i); }
+  QPushButton& variable_button(int i) { return element<QPushButton>(form1(), "hensu", i); }
 
   // Both windows agree on the mode in every control the switch sets.
   void expect_mode(bool on) {
@@ -40,13 +39,13 @@ class Form1ModeTest : public testing::UiTest {
     EXPECT_EQ(mode_item().isChecked(), on);
     EXPECT_EQ(assembly_mode_item().isChecked(), on);
     EXPECT_EQ(assembly_left().isEnabled(), !on);
-    EXPECT_EQ(form1().control<QPushButton>("Command1").text(), on ? "右辺" : "変数選択");
+    EXPECT_EQ(control<QPushButton>(form1(), "Command1").text(), on ? "右辺" : "変数選択");
   }
 };
 
 TEST_F(Form1ModeTest, EmptyLeftSideShowsThePlaceholderUntilTheModeIsSwitchedOff) {
   // As after an unknown has been offered once.
-  form1().control<QPushButton>("Command2").setEnabled(true);
+  control<QPushButton>(form1(), "Command2").setEnabled(true);
 
   mode_item().trigger();
   expect_mode(true);
@@ -54,7 +53,7 @@ TEST_F(Form1ModeTest, EmptyLeftSideShowsThePlaceholderUntilTheModeIsSwitchedOff)
   EXPECT_FALSE(left_cell().isHidden());
   EXPECT_NEAR(left_twips(&left_cell()), 1600, kHalfPixel);
   EXPECT_NEAR(top_twips(&left_cell()), 360, kHalfPixel);
-  EXPECT_FALSE(form1().control<QPushButton>("Command2").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(form1(), "Command2").isEnabled());
 
   mode_item().trigger();
   expect_mode(false);
@@ -62,7 +61,7 @@ TEST_F(Form1ModeTest, EmptyLeftSideShowsThePlaceholderUntilTheModeIsSwitchedOff)
   EXPECT_NEAR(left_twips(&left_cell()), 200, kHalfPixel);
   EXPECT_NEAR(top_twips(&left_cell()), 360, kHalfPixel);
   // Only the next offer of an unknown enables the computation again.
-  EXPECT_FALSE(form1().control<QPushButton>("Command2").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(form1(), "Command2").isEnabled());
 
   mode_item().trigger();
   expect_mode(true);
@@ -73,7 +72,7 @@ TEST_F(Form1ModeTest, CommittedLeftSideStaysOnDisplayInBothDirections) {
   left_cell().setText("a＋2・b");
   platform::move_twips(&left_cell(), 1500, 360);
   const QPoint place = left_cell().pos();
-  auto& next_cell = form1().element<QLabel>("L_keisu", 1);
+  auto& next_cell = element<QLabel>(form1(), "L_keisu", 1);
   next_cell.show();
 
   for (bool on : {true, false}) {

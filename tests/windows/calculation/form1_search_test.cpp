@@ -70,15 +70,15 @@ class Form1SearchTest : public testing::CalculationTest {
       record().var_value[slot] = e.variables[slot].value;
     }
     press(keypad, e.left);
-    click(keypad.control<QPushButton>("Command3"));
+    click(control<QPushButton>(keypad, "Command3"));
     press(keypad, e.right);
-    click(keypad.control<QPushButton>("Command2"));
+    click(control<QPushButton>(keypad, "Command2"));
     ASSERT_EQ(history().size(), lines + 3) << "the equation was not posted";
     offer_unknown(0);
   }
 
   void press(Form2& keypad, const Keys& keys) {
-    for (const Key& key : keys) click(keypad.element<QPushButton>(key.array, key.index));
+    for (const Key& key : keys) click(element<QPushButton>(keypad, key.array, key.index));
   }
 
   // A side of the committed equation, with the unknown's terms at x.
@@ -252,7 +252,7 @@ TEST_F(Form1SearchTest, NoRootIsSaidAndTheAnswerStays) {
     EXPECT_EQ(answer(), "Answer");
     EXPECT_EQ(take_messages(), QStringList{"エラー: 解が見つかりません"});
     // "戻す": the next equation is keyed afresh.
-    click(program().form2().control<QPushButton>("Command7"));
+    click(control<QPushButton>(program().form2(), "Command7"));
   }
 }
 
@@ -282,7 +282,7 @@ TEST_F(Form1SearchTest, KnownSideWithoutAValueIsSaidAsBeforeAnInversion) {
     enter_value(0, "0");
     EXPECT_EQ(history().back(), "X=0→X=計算できません");
     EXPECT_EQ(take_messages(), QStringList{c.message});
-    click(program().form2().control<QPushButton>("Command7"));
+    click(control<QPushButton>(program().form2(), "Command7"));
   }
 }
 
@@ -338,7 +338,7 @@ TEST_F(Form1SearchTest, InversionKeepsItsAnswersBitForBit) {
     enter_value(0, "0");
     EXPECT_EQ(history().back(), "X=0→X=" + shown);
     EXPECT_TRUE(take_messages().isEmpty());
-    click(program().form2().control<QPushButton>("Command7"));
+    click(control<QPushButton>(program().form2(), "Command7"));
   }
 }
 

@@ -32,10 +32,10 @@ class Form1SettingsValueTest : public CalculationTest {
     program().variable_windows().show_form3();
     Form3* window = program().variable_windows().form3();
     ASSERT_NE(window, nullptr);
-    auto& box = window->control<QLineEdit>("Text1");
+    auto& box = control<QLineEdit>(*window, "Text1");
     box.selectAll();
     type_into(box, value);
-    click(window->control<QPushButton>("Command2"));
+    click(control<QPushButton>(*window, "Command2"));
     ASSERT_EQ(program().variable_windows().form3(), nullptr);
   }
 };

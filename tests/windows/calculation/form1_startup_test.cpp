@@ -42,11 +42,11 @@ TEST_F(Form1StartupTest, IsBuiltHiddenAndFoldedToTheUpperPart) {
 
   program().start();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(height_twips(&window.client()), 3510);
-  EXPECT_EQ(width_twips(&window.client()), 7020);
+  EXPECT_EQ(height_twips(&client_area(window)), 3510);
+  EXPECT_EQ(width_twips(&client_area(window)), 7020);
   // A fixed border: the window cannot be resized, and it holds the menu bar above the client.
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.height(), window.menuBar()->height() + window.client().height());
+  EXPECT_EQ(window.height(), window.menuBar()->height() + client_area(window).height());
 }
 
 TEST_F(Form1StartupTest, PanelsAreHiddenAtOnePlaceOverTheEntryRow) {
@@ -77,7 +77,7 @@ TEST_F(Form1StartupTest, VariableButtonsStandInOneHiddenRowHundredTwipsApart) {
   ASSERT_NE(frame, nullptr);
   for (int i = 0; i <= 12; ++i) {
     SCOPED_TRACE(i);
-    auto* button = find<QPushButton>(&form1(), platform::element_name("hensu", i));
+    auto* button = find<QPushButton>(&form1(), element_name("hensu", i));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parentWidget(), frame);
     EXPECT_TRUE(button->isHidden());
@@ -87,7 +87,7 @@ TEST_F(Form1StartupTest, VariableButtonsStandInOneHiddenRowHundredTwipsApart) {
       EXPECT_EQ(left_twips(button), 120);
       EXPECT_EQ(top_twips(button), 240);
     } else {
-      const auto& previous = form1().element<QPushButton>("hensu", i - 1);
+      const auto& previous = element<QPushButton>(form1(), "hensu", i - 1);
       EXPECT_NEAR(left_twips(button), left_twips(&previous) + width_twips(&previous) + 100,
                   kHalfPixel);
       EXPECT_EQ(top_twips(button), top_twips(&previous));
@@ -97,31 +97,31 @@ TEST_F(Form1StartupTest, VariableButtonsStandInOneHiddenRowHundredTwipsApart) {
 }
 
 TEST_F(Form1StartupTest, DisplayCellsAndLinesAreMadeHiddenAtTheFirstElementsPlace) {
-  QWidget& client = form1().client();
+  QWidget& client = client_area(form1());
   const QObjectList children = client.children();
   for (const char* array : {"L_keisu", "R_keisu"}) {
-    const auto& first = form1().element<QLabel>(array, 0);
+    const auto& first = element<QLabel>(form1(), array, 0);
     EXPECT_FALSE(first.isHidden()) << array;
     EXPECT_TRUE(first.text().isEmpty()) << array;
     EXPECT_TRUE(first.font().bold());
     EXPECT_EQ(first.font().pointSizeF(), 12);
     for (int i = 1; i <= 20; ++i) {
-      SCOPED_TRACE(platform::element_name(array, i).toStdString());
-      auto* cell = find<QLabel>(&form1(), platform::element_name(array, i));
+      SCOPED_TRACE(element_name(array, i).toStdString());
+      auto* cell = find<QLabel>(&form1(), element_name(array, i));
       ASSERT_NE(cell, nullptr);
       EXPECT_TRUE(cell->isHidden());
       EXPECT_EQ(left_twips(cell), left_twips(&first));
       EXPECT_EQ(top_twips(cell), top_twips(&first));
       EXPECT_EQ(cell->font(), first.font());
     }
-    EXPECT_EQ(form1().findChild<QWidget*>(platform::element_name(array, 21)), nullptr);
+    EXPECT_EQ(form1().findChild<QWidget*>(element_name(array, 21)), nullptr);
   }
-  EXPECT_EQ(left_twips(&form1().element<QLabel>("L_keisu", 0)), 240);
-  EXPECT_EQ(left_twips(&form1().element<QLabel>("R_keisu", 0)), 3000);
+  EXPECT_EQ(left_twips(&element<QLabel>(form1(), "L_keisu", 0)), 240);
+  EXPECT_EQ(left_twips(&element<QLabel>(form1(), "R_keisu", 0)), 3000);
 
   for (int i = 0; i <= 20; ++i) {
     SCOPED_TRACE(i);
-    auto* line = find<platform::LineControl>(&form1(), platform::element_name("RLine", i));
+    auto* line = find<platform::LineControl>(&form1(), element_name("RLine", i));
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(line->x1(), 5040);
@@ -132,7 +132,7 @@ TEST_F(Form1StartupTest, DisplayCellsAndLinesAreMadeHiddenAtTheFirstElementsPlac
 
   // Made per index in the order right cell, left cell, line: each lies above the ones before.
   auto position = [&](const char* array, int i) {
-    return children.indexOf(form1().findChild<QWidget*>(platform::element_name(array, i)));
+    return children.indexOf(form1().findChild<QWidget*>(element_name(array, i)));
   };
   for (int i = 1; i <= 20; ++i) {
     SCOPED_TRACE(i);
@@ -144,28 +144,28 @@ TEST_F(Form1StartupTest, DisplayCellsAndLinesAreMadeHiddenAtTheFirstElementsPlac
 
 TEST_F(Form1StartupTest, EntryRowAndButtonsShowTheirDesignedState) {
   Form1& window = form1();
-  EXPECT_FALSE(window.control<QPushButton>("Command2").isEnabled());
-  EXPECT_FALSE(window.control<QPushButton>("Command3").isEnabled());
-  EXPECT_TRUE(window.control<QPushButton>("Command11").isEnabled());
-  EXPECT_EQ(window.control<QPushButton>("Command1").text(), "変数選択");
-  EXPECT_EQ(window.control<QPushButton>("Command2").text(), "算出");
+  EXPECT_FALSE(control<QPushButton>(window, "Command2").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(window, "Command3").isEnabled());
+  EXPECT_TRUE(control<QPushButton>(window, "Command11").isEnabled());
+  EXPECT_EQ(control<QPushButton>(window, "Command1").text(), "変数選択");
+  EXPECT_EQ(control<QPushButton>(window, "Command2").text(), "算出");
 
-  const auto& answer = window.control<QLabel>("Answer");
+  const auto& answer = control<QLabel>(window, "Answer");
   EXPECT_EQ(answer.text(), "Answer");
   EXPECT_TRUE(answer.font().bold());
   EXPECT_EQ(answer.font().pointSizeF(), 12);
 
-  EXPECT_TRUE(window.control<QLineEdit>("Text1").text().isEmpty());
-  EXPECT_EQ(window.control<QLineEdit>("Text1").font().pointSizeF(), 12);
-  EXPECT_TRUE(window.control<QLabel>("Label4").text().isEmpty());
-  EXPECT_TRUE(window.control<QLabel>("Label4").alignment() & Qt::AlignRight);
-  EXPECT_NE(window.control<QLabel>("Label4").frameShape(), QFrame::NoFrame);
-  EXPECT_NE(window.control<QLabel>("Label5").frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(window.control<QLabel>("Label6").text(), "＝");
-  EXPECT_EQ(window.control<QLabel>("Label3").text(), "＝");
-  EXPECT_EQ(window.control<QLabel>("Label10").text(), "分数表示→");
-  EXPECT_EQ(window.control<QLabel>("Label11").text(), "＜組み立て部＞→");
-  EXPECT_EQ(window.control<QGroupBox>("Frame1").title(), "変数");
+  EXPECT_TRUE(control<QLineEdit>(window, "Text1").text().isEmpty());
+  EXPECT_EQ(control<QLineEdit>(window, "Text1").font().pointSizeF(), 12);
+  EXPECT_TRUE(control<QLabel>(window, "Label4").text().isEmpty());
+  EXPECT_TRUE(control<QLabel>(window, "Label4").alignment() & Qt::AlignRight);
+  EXPECT_NE(control<QLabel>(window, "Label4").frameShape(), QFrame::NoFrame);
+  EXPECT_NE(control<QLabel>(window, "Label5").frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(control<QLabel>(window, "Label6").text(), "＝");
+  EXPECT_EQ(control<QLabel>(window, "Label3").text(), "＝");
+  EXPECT_EQ(control<QLabel>(window, "Label10").text(), "分数表示→");
+  EXPECT_EQ(control<QLabel>(window, "Label11").text(), "＜組み立て部＞→");
+  EXPECT_EQ(control<QGroupBox>(window, "Frame1").title(), "変数");
 }
 
 TEST_F(Form1StartupTest, PanelsHoldTheirControlsInTheirDesignedStates) {
@@ -215,16 +215,16 @@ TEST_F(Form1StartupTest, PanelsHoldTheirControlsInTheirDesignedStates) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) caption = box->text();
     EXPECT_EQ(caption, QString::fromUtf8(expected.caption));
   }
-  EXPECT_TRUE(window.element<QRadioButton>("ModeOption", 1).isChecked());
-  EXPECT_FALSE(window.element<QRadioButton>("ModeOption", 2).isChecked());
-  EXPECT_EQ(window.control<QLineEdit>("Text4").maxLength(), 4);
-  EXPECT_EQ(window.control<QLineEdit>("Text2").font().pointSizeF(), 9.75);
-  EXPECT_TRUE(window.element<QLabel>("Takeout", 1).wordWrap());
-  EXPECT_EQ(window.control<QListWidget>("List1").count(), 0);
-  EXPECT_EQ(window.control<QListWidget>("List2").count(), 0);
+  EXPECT_TRUE(element<QRadioButton>(window, "ModeOption", 1).isChecked());
+  EXPECT_FALSE(element<QRadioButton>(window, "ModeOption", 2).isChecked());
+  EXPECT_EQ(control<QLineEdit>(window, "Text4").maxLength(), 4);
+  EXPECT_EQ(control<QLineEdit>(window, "Text2").font().pointSizeF(), 9.75);
+  EXPECT_TRUE(element<QLabel>(window, "Takeout", 1).wordWrap());
+  EXPECT_EQ(control<QListWidget>(window, "List1").count(), 0);
+  EXPECT_EQ(control<QListWidget>(window, "List2").count(), 0);
   // The panels' contents keep the ordinary face, not their frame's bold caption.
-  EXPECT_FALSE(window.control<QPushButton>("Command4").font().bold());
-  EXPECT_FALSE(window.control<QListWidget>("List2").font().bold());
+  EXPECT_FALSE(control<QPushButton>(window, "Command4").font().bold());
+  EXPECT_FALSE(control<QListWidget>(window, "List2").font().bold());
 }
 
 TEST_F(Form1StartupTest, MenusHoldTheirItemsWithSeparatorsInDesignedOrder) {
@@ -277,7 +277,7 @@ TEST_F(Form1StartupTest, MenusHoldTheirItemsWithSeparatorsInDesignedOrder) {
       }
     }
   }
-  const auto& mode_item = form1().control<QAction>("default");
+  const auto& mode_item = control<QAction>(form1(), "default");
   EXPECT_TRUE(mode_item.isCheckable());
   EXPECT_FALSE(mode_item.isChecked());
   EXPECT_EQ(program().record().left_fixed, kFalse);

@@ -13,7 +13,7 @@ namespace {
 
 class PpPanelTest : public testing::PpTest {
  protected:
-  QLabel& panel_label(const char* name) { return form1().control<QLabel>(name); }
+  QLabel& panel_label(const char* name) { return control<QLabel>(form1(), name); }
   // The controls only the continuous mode shows.
   std::array<QWidget*, 4> range_controls() {
     return {&box("Text3"), &panel_label("Label8"), &box("Text4"), &panel_label("Label9")};
@@ -22,11 +22,11 @@ class PpPanelTest : public testing::PpTest {
 
 TEST_F(PpPanelTest, MenuItemShowsThePanelInFrontOfTheOthers) {
   EXPECT_TRUE(frame().isHidden());
-  form1().control<QAction>("old").trigger();  // the history panel, in the same place
+  control<QAction>(form1(), "old").trigger();  // the history panel, in the same place
   open_panel();
   EXPECT_FALSE(frame().isHidden());
-  const QObjectList stacking = form1().client().children();
-  EXPECT_GT(stacking.indexOf(&frame()), stacking.indexOf(&form1().control<QGroupBox>("Frame4")));
+  const QObjectList stacking = client_area(form1()).children();
+  EXPECT_GT(stacking.indexOf(&frame()), stacking.indexOf(&control<QGroupBox>(form1(), "Frame4")));
 }
 
 TEST_F(PpPanelTest, ModeOptionsShowTheBoxesOfTheirMode) {
@@ -75,7 +75,7 @@ TEST_F(PpPanelTest, VariableButtonCyclesThroughTheShownVariables) {
   }
 
   // A hidden button ends the cycle early.
-  form1().element<QPushButton>("hensu", 2).hide();
+  element<QPushButton>(form1(), "hensu", 2).hide();
   click("Command6");  // y, the cursor was after x
   click("Command6");  // z is hidden: back to x
   EXPECT_EQ(button("Command6").text(), "x");

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QTest>
 
 #include "windows/assembly/form2.h"
 #include "windows/program.h"
@@ -17,15 +16,13 @@ void PpTest::set_up_line() {
 }
 
 void PpTest::open_panel() {
-  form1().control<QAction>("pp").trigger();
+  choose_item(control<QAction>(form1(), "pp"));
 }
 
 void PpTest::fill(const char* name, const QString& text) {
   QLineEdit& target = box(name);
   target.setFocus();
-  target.selectAll();
-  QTest::keyClick(&target, Qt::Key_Delete);
-  QTest::keyClicks(&target, text);
+  replace_text(target, text);
 }
 
 void PpTest::one_point(const QString& file_name, const QString& value) {

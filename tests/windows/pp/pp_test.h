@@ -19,9 +19,9 @@ class PpTest : public CalculationTest {
   // y = 2 × x ＋ 1, with y offered as the unknown and x picked with "変数".
   void set_up_line();
 
-  QGroupBox& frame() { return form1().control<QGroupBox>("Frame2"); }
-  QLineEdit& box(const char* name) { return form1().control<QLineEdit>(name); }
-  QRadioButton& mode(int index) { return form1().element<QRadioButton>("ModeOption", index); }
+  QGroupBox& frame() { return control<QGroupBox>(form1(), "Frame2"); }
+  QLineEdit& box(const char* name) { return control<QLineEdit>(form1(), name); }
+  QRadioButton& mode(int index) { return element<QRadioButton>(form1(), "ModeOption", index); }
 
   void open_panel();  // the menu item "PPファイル"
   // Replaces the text of a box as typed keys do.

@@ -40,7 +40,7 @@ class Form5Test : public StorageWindowTest {
     EXPECT_NE(open, nullptr);
     return *open;
   }
-  QLineEdit& box(const char* name) { return window().control<QLineEdit>(name); }
+  QLineEdit& box(const char* name) { return control<QLineEdit>(window(), name); }
   void press_enter(const char* name) { QTest::keyClick(&box(name), Qt::Key_Return); }
 };
 
@@ -53,10 +53,10 @@ TEST_F(Form5Test, OpensAsAFixedDialogWithEmptyBoxes) {
   EXPECT_EQ(form5.minimumSize(), form5.maximumSize());
   EXPECT_FALSE(form5.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(form5.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(form5.control<QLabel>("Label1").text(), "式の名前");
-  EXPECT_EQ(form5.control<QLabel>("Label2").text(), "ファイル名");
-  EXPECT_EQ(form5.control<QPushButton>("Command1").text(), "保存");
-  EXPECT_EQ(form5.control<QPushButton>("Command2").text(), "もどる");
+  EXPECT_EQ(control<QLabel>(form5, "Label1").text(), "式の名前");
+  EXPECT_EQ(control<QLabel>(form5, "Label2").text(), "ファイル名");
+  EXPECT_EQ(control<QPushButton>(form5, "Command1").text(), "保存");
+  EXPECT_EQ(control<QPushButton>(form5, "Command2").text(), "もどる");
   EXPECT_TRUE(box("Text1").text().isEmpty());
   EXPECT_TRUE(box("Text2").text().isEmpty());
   // The calculation window stays usable.
@@ -89,7 +89,7 @@ TEST_F(Form5Test, BackClosesWithoutWritingAndTheNextOpeningStartsAfresh) {
   form1();
   QTest::keyClicks(&box("Text1"), "t");
   QTest::keyClicks(&box("Text2"), "f");
-  QTest::mouseClick(&window().control<QPushButton>("Command2"), Qt::LeftButton);
+  QTest::mouseClick(&control<QPushButton>(window(), "Command2"), Qt::LeftButton);
   EXPECT_EQ(form1().form5(), nullptr);
   EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
 
@@ -110,7 +110,7 @@ TEST_F(Form5Test, WritesTheShownEquationAndLeavesItAsItWas) {
   show_equation(program(), sample);
   form1();
   // A cell left over past the end of the row is not part of the equation.
-  form1().element<QLabel>("R_keisu", 9).setText("stale");
+  element<QLabel>(form1(), "R_keisu", 9).setText("stale");
   const QStringList before = shown_state(program());
   const files::ExpressionFile held = held_equation(program());
 
@@ -147,7 +147,7 @@ TEST_F(Form5Test, WritesAStackedFractionAsItLiesInTheRow) {
   equation.fractions = {{1, 1, 1, 1}, {0, 0, 0, 0}};
   show_equation(program(), equation);
   form1().Command3_Click();
-  ASSERT_EQ(form1().element<QLabel>("R_keisu", 0).text(), "3");
+  ASSERT_EQ(element<QLabel>(form1(), "R_keisu", 0).text(), "3");
   const QStringList stacked = shown_state(program());
 
   save_as(program(), "t", "f");
@@ -187,7 +187,7 @@ TEST_F(Form5Test, TwoSavesUnderOneFileName) {
     EXPECT_EQ(list_titles(program()), (QStringList{"first", "second, later"}));
     choose_entry(program(), row);
     click(form1(), "Command4");
-    EXPECT_EQ(form1().element<QLabel>("R_keisu", 0).text(), "7") << row;
+    EXPECT_EQ(element<QLabel>(form1(), "R_keisu", 0).text(), "7") << row;
     EXPECT_EQ(program().record().var_count, 3) << row;
   }
 }
@@ -210,16 +210,16 @@ TEST_F(Form5Test, RefusalsWriteNothingAndKeepTheWindowOpen) {
       {"a quote in the file name", "t", "f\"", nullptr, "「\"」と改行を使えません"},
       {"a line break in the title", "one\ntwo", "f", nullptr, "「\"」と改行を使えません"},
       {"a quote in a variable name", "t", "f",
-       [](Program& p) { p.form1().element<QPushButton>("hensu", 1).setText("b\""); },
+       [](Program& p) { element<QPushButton>(p.form1(), "hensu", 1).setText("b\""); },
        "変数「b\"」"},
       {"a line break in a detail", "t", "f",
        [](Program& p) { p.record().var_detail[2] = "one\r\ntwo"; }, "変数「y」"},
       // A variable keyed into a side and renamed since: its old name stays in the cells.
       {"a quote in a right-side cell", "t", "f",
-       [](Program& p) { p.form1().element<QLabel>("R_keisu", 1).setText("2・q\""); },
+       [](Program& p) { element<QLabel>(p.form1(), "R_keisu", 1).setText("2・q\""); },
        "式の表示「2・q\"」"},
       {"a quote in a left-side cell", "t", "f",
-       [](Program& p) { p.form1().element<QLabel>("L_keisu", 0).setText("q\""); },
+       [](Program& p) { element<QLabel>(p.form1(), "L_keisu", 0).setText("q\""); },
        "式の表示「q\"」"},
   };
   show_equation(program(), full_sample());
@@ -237,7 +237,7 @@ TEST_F(Form5Test, RefusalsWriteNothingAndKeepTheWindowOpen) {
 
     box("Text1").setText(refusal.title);
     box("Text2").setText(refusal.file_name);
-    QTest::mouseClick(&window().control<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(window(), "Command1"), Qt::LeftButton);
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "エラー");

@@ -81,8 +81,8 @@ files::ExpressionFile held_part(files::ExpressionFile file) {
 
 class OpenEquationTest : public StorageWindowTest {
  protected:
-  QLabel& cell(const char* side, int i) { return form1().element<QLabel>(side, i); }
-  QPushButton& variable_button(int v) { return form1().element<QPushButton>("hensu", v); }
+  QLabel& cell(const char* side, int i) { return element<QLabel>(form1(), side, i); }
+  QPushButton& variable_button(int v) { return element<QPushButton>(form1(), "hensu", v); }
 
   void open(int row) {
     ASSERT_FALSE(list_titles(program()).isEmpty());
@@ -124,8 +124,8 @@ TEST_F(OpenEquationTest, SavedEquationComesBackWholeAfterARestart) {
 
   // Another equation on display, the mode off, a chosen variable and a value typed.
   show_equation(program(), other_equation());
-  form1().control<QLabel>("Label4").setText("p");
-  form1().control<QLineEdit>("Text1").setText("4");
+  control<QLabel>(form1(), "Label4").setText("p");
+  control<QLineEdit>(form1(), "Text1").setText("4");
   const QStringList earlier_history = history(program());
 
   open(0);
@@ -133,15 +133,15 @@ TEST_F(OpenEquationTest, SavedEquationComesBackWholeAfterARestart) {
 
   expect_same(held_equation(program()), held_part(sample));
   EXPECT_EQ(program().record().left_fixed, kTrue);
-  EXPECT_TRUE(form1().control<QAction>("default").isChecked());
-  EXPECT_TRUE(program().form2().control<QAction>("default").isChecked());
+  EXPECT_TRUE(control<QAction>(form1(), "default").isChecked());
+  EXPECT_TRUE(control<QAction>(program().form2(), "default").isChecked());
 
   expect_side("R_keisu", sample.right_labels);
   expect_side("L_keisu", sample.left_labels);
   // The left side ends 50 twips before "＝".
   const QLabel& last_left = cell("L_keisu", static_cast<int>(sample.left_labels.size()) - 2);
   EXPECT_NEAR(left_twips(&last_left) + width_twips(&last_left) + 50,
-              left_twips(&form1().control<QLabel>("Label6")), kPixel);
+              left_twips(&control<QLabel>(form1(), "Label6")), kPixel);
 
   for (int v = 0; v < kVarSlots; ++v) {
     SCOPED_TRACE(v);
@@ -149,7 +149,7 @@ TEST_F(OpenEquationTest, SavedEquationComesBackWholeAfterARestart) {
     const QString name = named ? sample.variables[static_cast<std::size_t>(v)].name : QString();
     EXPECT_EQ(variable_button(v).text(), name);
     EXPECT_EQ(variable_button(v).isHidden(), !named);
-    EXPECT_EQ(program().form2().element<QPushButton>("kou", v).text(), name);
+    EXPECT_EQ(element<QPushButton>(program().form2(), "kou", v).text(), name);
   }
 
   const QString odd_value = QString::fromStdString(float_to_text(sample.variables[3].value));
@@ -158,21 +158,21 @@ TEST_F(OpenEquationTest, SavedEquationComesBackWholeAfterARestart) {
   EXPECT_EQ(history(program()), earlier_history + added);
 
   // Nothing of the earlier choice is left; the equation is a whole one.
-  EXPECT_TRUE(form1().control<QLineEdit>("Text1").text().isEmpty());
-  EXPECT_TRUE(form1().control<QLabel>("Label4").text().isEmpty());
-  EXPECT_TRUE(form1().control<QLabel>("Label5").text().isEmpty());
-  EXPECT_FALSE(program().form2().control<QPushButton>("Command2").isEnabled());
+  EXPECT_TRUE(control<QLineEdit>(form1(), "Text1").text().isEmpty());
+  EXPECT_TRUE(control<QLabel>(form1(), "Label4").text().isEmpty());
+  EXPECT_TRUE(control<QLabel>(form1(), "Label5").text().isEmpty());
+  EXPECT_FALSE(control<QPushButton>(program().form2(), "Command2").isEnabled());
   // The panel is done with.
-  EXPECT_TRUE(form1().control<QGroupBox>("Frame3").isHidden());
-  EXPECT_EQ(form1().control<QListWidget>("List1").count(), 0);
-  EXPECT_FALSE(form1().control<QPushButton>("Command4").isEnabled());
-  EXPECT_FALSE(form1().control<QPushButton>("Command12").isEnabled());
+  EXPECT_TRUE(control<QGroupBox>(form1(), "Frame3").isHidden());
+  EXPECT_EQ(control<QListWidget>(form1(), "List1").count(), 0);
+  EXPECT_FALSE(control<QPushButton>(form1(), "Command4").isEnabled());
+  EXPECT_FALSE(control<QPushButton>(form1(), "Command12").isEnabled());
 
   // The fraction view works on the opened row: its first division stacks.
-  auto& fraction_button = form1().control<QPushButton>("Command3");
+  auto& fraction_button = control<QPushButton>(form1(), "Command3");
   ASSERT_TRUE(fraction_button.isEnabled());
   click(form1(), "Command3");
-  EXPECT_FALSE(form1().element<platform::LineControl>("RLine", 0).isHidden());
+  EXPECT_FALSE(element<platform::LineControl>(form1(), "RLine", 0).isHidden());
   EXPECT_EQ(cell("R_keisu", 1).text(), "x)");
 }
 
@@ -229,7 +229,7 @@ TEST_F(OpenEquationTest, ModeFollowsTheFile) {
     for (bool saved : {false, true}) {
       SCOPED_TRACE("current " + std::to_string(current) + ", saved " + std::to_string(saved));
       if ((program().record().left_fixed == kTrue) != current) {
-        form1().control<QAction>("default").trigger();
+        control<QAction>(form1(), "default").trigger();
       }
       QFile::remove(files::kTitleIndexName);
       put_saved(
@@ -237,9 +237,9 @@ TEST_F(OpenEquationTest, ModeFollowsTheFile) {
           equation_with({{"3", false}, {"", false}}, {{"y", false}, {"", false}}, {"y"}, saved));
       open(0);
       EXPECT_EQ(program().record().left_fixed, saved ? kTrue : kFalse);
-      EXPECT_EQ(form1().control<QAction>("default").isChecked(), saved);
-      EXPECT_EQ(program().form2().control<QAction>("default").isChecked(), saved);
-      EXPECT_EQ(form1().control<QPushButton>("Command1").text(), saved ? "右辺" : "変数選択");
+      EXPECT_EQ(control<QAction>(form1(), "default").isChecked(), saved);
+      EXPECT_EQ(control<QAction>(program().form2(), "default").isChecked(), saved);
+      EXPECT_EQ(control<QPushButton>(form1(), "Command1").text(), saved ? "右辺" : "変数選択");
       // The file's left side stays on display whichever way the mode went.
       EXPECT_EQ(cell("L_keisu", 0).text(), "y");
     }
@@ -319,8 +319,8 @@ TEST_P(RefusedFileTest, ChangesNothing) {
     EXPECT_EQ(file_bytes(name), content);
   }
   // The panel stays as it was, for another choice.
-  EXPECT_FALSE(form1().control<QGroupBox>("Frame3").isHidden());
-  EXPECT_TRUE(form1().control<QListWidget>("List1").item(1)->isSelected());
+  EXPECT_FALSE(control<QGroupBox>(form1(), "Frame3").isHidden());
+  EXPECT_TRUE(control<QListWidget>(form1(), "List1").item(1)->isSelected());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,10 +29,10 @@ using Entries = std::vector<files::TitleEntry>;
 
 class OpenPanelTest : public StorageWindowTest {
  protected:
-  QGroupBox& panel() { return form1().control<QGroupBox>("Frame3"); }
-  QListWidget& list() { return form1().control<QListWidget>("List1"); }
-  QPushButton& open_button() { return form1().control<QPushButton>("Command4"); }
-  QPushButton& delete_button() { return form1().control<QPushButton>("Command12"); }
+  QGroupBox& panel() { return control<QGroupBox>(form1(), "Frame3"); }
+  QListWidget& list() { return control<QListWidget>(form1(), "List1"); }
+  QPushButton& open_button() { return control<QPushButton>(form1(), "Command4"); }
+  QPushButton& delete_button() { return control<QPushButton>(form1(), "Command12"); }
 
   // Titles "式 0" … with files "f0" …, each file holding an equation whose right side shows its
   // number.
@@ -46,7 +46,7 @@ class OpenPanelTest : public StorageWindowTest {
       put_saved(QString("式 %1").arg(i), QString("f%1").arg(i), file);
     }
   }
-  QString shown_right_side() { return form1().element<QLabel>("R_keisu", 0).text(); }
+  QString shown_right_side() { return element<QLabel>(form1(), "R_keisu", 0).text(); }
 };
 
 TEST_F(OpenPanelTest, MissingIndexShowsAnEmptyList) {
@@ -54,7 +54,7 @@ TEST_F(OpenPanelTest, MissingIndexShowsAnEmptyList) {
   EXPECT_FALSE(panel().isHidden());
   EXPECT_FALSE(open_button().isEnabled());
   EXPECT_FALSE(delete_button().isEnabled());
-  EXPECT_TRUE(form1().control<QPushButton>("Command5").isEnabled());
+  EXPECT_TRUE(control<QPushButton>(form1(), "Command5").isEnabled());
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(QFile::exists(files::kTitleIndexName));
 }
@@ -93,16 +93,16 @@ TEST_F(OpenPanelTest, MalformedIndexIsReportedAndTheListStaysClosed) {
 
 // The panel lies over the entry row: the unknown's button beneath it cannot be seen.
 TEST_F(OpenPanelTest, PanelCoversTheEntryRow) {
-  const QWidget& beneath = form1().control<QPushButton>("Command1");
+  const QWidget& beneath = control<QPushButton>(form1(), "Command1");
   // The part of the button below the panel's caption and top edge, and right of the list.
   const int below_edge = panel().y() + 2 * panel().fontMetrics().height();
-  const int right_of_list = list().mapTo(&form1().client(), QPoint(list().width(), 0)).x();
+  const int right_of_list = list().mapTo(&client_area(form1()), QPoint(list().width(), 0)).x();
   QRect place = beneath.geometry();
   place.setTop(std::max(place.top(), below_edge));
   place.setLeft(std::max(place.left(), right_of_list));
   ASSERT_GT(place.height(), 5);
   auto uniform = [&] {
-    const QImage picture = form1().client().grab(place).toImage();
+    const QImage picture = client_area(form1()).grab(place).toImage();
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
         if (picture.pixel(x, y) != picture.pixel(0, 0)) return false;

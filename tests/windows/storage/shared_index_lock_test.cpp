@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "files/shared_file_lock.h"
+#include "windows/storage/form5.h"
 #include "files/storage_samples.h"
+#include "windows/storage/storage_windows.h"
 #include "files/title_index.h"
 #include "windows/calculation/form1.h"
-#include "windows/storage/form5.h"
-#include "windows/storage/storage_windows.h"
 
 namespace zarukusu::testing {
 namespace {
@@ -34,7 +34,7 @@ qint64 ended_process() {
 }
 
 void press(Form5& window, const char* button) {
-  QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton);
+  QTest::mouseClick(&control<QPushButton>(window, button), Qt::LeftButton);
 }
 
 class SharedIndexLockTest : public StorageWindowTest {
@@ -79,7 +79,7 @@ TEST_F(SharedIndexLockTest, DeletionWhileAnotherProgramHoldsTheIndexChangesNothi
   click(form1(), "Command12");
   EXPECT_EQ(messages, std::vector<ShownMessage>{kInUse});
   EXPECT_EQ(file_bytes(kIndex), titles);
-  EXPECT_EQ(form1().control<QListWidget>("List1").count(), 2);
+  EXPECT_EQ(control<QListWidget>(form1(), "List1").count(), 2);
 }
 
 // The index is read again under the hold: a title another program saved after this list was
@@ -94,7 +94,7 @@ TEST_F(SharedIndexLockTest, DeletionKeepsATitleSavedMeanwhileByAnotherProgram) {
   click(form1(), "Command12");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(files::read_title_index(kIndex), (std::vector<files::TitleEntry>{{"two", "f2"}}));
-  const auto& list = form1().control<QListWidget>("List1");
+  const auto& list = control<QListWidget>(form1(), "List1");
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.item(0)->text(), "two");
 }

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
 #include <cstddef>
 
 #include "engine/module1.h"
@@ -23,7 +22,7 @@ namespace {
 
 void show_side(Form1& form, const char* side, const std::vector<files::LabelRecord>& labels) {
   for (int i = 0; i < kCells; ++i) {
-    auto& label = form.element<QLabel>(side, i);
+    auto& label = element<QLabel>(form, side, i);
     if (static_cast<std::size_t>(i) >= labels.size()) {
       label.clear();
       label.hide();
@@ -35,7 +34,7 @@ void show_side(Form1& form, const char* side, const std::vector<files::LabelReco
     label.setFont(font);
     label.setText(cell.text);
     if (i > 0) {
-      const auto& previous = form.element<QLabel>(side, i - 1);
+      const auto& previous = element<QLabel>(form, side, i - 1);
       platform::move_twips(&label,
                            platform::left_twips(&previous) + platform::width_twips(&previous),
                            platform::top_twips(&previous));
@@ -60,10 +59,10 @@ void show_equation(Program& program, const files::ExpressionFile& equation) {
     const QString name = static_cast<std::size_t>(v) < equation.variables.size()
                              ? equation.variables[static_cast<std::size_t>(v)].name
                              : QString();
-    auto& button = form.element<QPushButton>("hensu", v);
+    auto& button = element<QPushButton>(form, "hensu", v);
     button.setText(name);
     button.setVisible(!name.isEmpty());
-    keys.element<QPushButton>("kou", v).setText(name);
+    element<QPushButton>(keys, "kou", v).setText(name);
   }
   if (equation.left_fixed != (program.record().left_fixed == kTrue)) program.set_left_fixed_mode();
 }
@@ -73,7 +72,7 @@ QStringList shown_state(Program& program) {
   QStringList lines;
   for (const char* side : {"L_keisu", "R_keisu"}) {
     for (int i = 0; i < kCells; ++i) {
-      const auto& label = form.element<QLabel>(side, i);
+      const auto& label = element<QLabel>(form, side, i);
       lines << QStringLiteral("%1(%2) \"%3\" %4pt shown %5 at %6,%7")
                    .arg(side)
                    .arg(i)
@@ -87,18 +86,18 @@ QStringList shown_state(Program& program) {
   for (int v = 0; v < kVarSlots; ++v) {
     lines << QStringLiteral("hensu(%1) \"%2\" shown %3 / kou \"%4\"")
                  .arg(v)
-                 .arg(form.element<QPushButton>("hensu", v).text())
-                 .arg(yes_no(!form.element<QPushButton>("hensu", v).isHidden()))
-                 .arg(program.form2().element<QPushButton>("kou", v).text());
+                 .arg(element<QPushButton>(form, "hensu", v).text())
+                 .arg(yes_no(!element<QPushButton>(form, "hensu", v).isHidden()))
+                 .arg(element<QPushButton>(program.form2(), "kou", v).text());
   }
   lines << QStringLiteral("history: ") + history(program).join(QStringLiteral(" | "));
   lines << QStringLiteral("Text1 \"%1\" Label4 \"%2\" Label5 \"%3\"")
-               .arg(form.control<QLineEdit>("Text1").text(), form.control<QLabel>("Label4").text(),
-                    form.control<QLabel>("Label5").text());
+               .arg(control<QLineEdit>(form, "Text1").text(),
+                    control<QLabel>(form, "Label4").text(), control<QLabel>(form, "Label5").text());
   lines << QStringLiteral("mode %1, fraction button %2, assembly right side %3")
-               .arg(yes_no(form.control<QAction>("default").isChecked()),
-                    yes_no(form.control<QPushButton>("Command3").isEnabled()),
-                    yes_no(program.form2().control<QPushButton>("Command2").isEnabled()));
+               .arg(yes_no(control<QAction>(form, "default").isChecked()),
+                    yes_no(control<QPushButton>(form, "Command3").isEnabled()),
+                    yes_no(control<QPushButton>(program.form2(), "Command2").isEnabled()));
   return lines;
 }
 
@@ -107,44 +106,35 @@ files::ExpressionFile held_equation(Program& program) {
 }
 
 QStringList history(Program& program) {
-  QStringList lines;
-  const auto& list = program.form1().control<QListWidget>("List2");
-  for (int i = 0; i < list.count(); ++i) lines << list.item(i)->text();
-  return lines;
+  return lines_of(control<QListWidget>(program.form1(), "List2"));
 }
 
 Form5* open_save_window(Program& program) {
-  program.form1().control<QAction>("sav").trigger();
+  choose_item(control<QAction>(program.form1(), "sav"));
   return program.form1().form5();
 }
 
 void save_as(Program& program, const QString& title, const QString& file_name) {
   Form5* window = open_save_window(program);
   ASSERT_NE(window, nullptr);
-  type_into(window->control<QLineEdit>("Text1"), title);
-  type_into(window->control<QLineEdit>("Text2"), file_name);
-  QTest::mouseClick(&window->control<QPushButton>("Command1"), Qt::LeftButton);
+  type_into(control<QLineEdit>(*window, "Text1"), title);
+  type_into(control<QLineEdit>(*window, "Text2"), file_name);
+  testing::click(control<QPushButton>(*window, "Command1"));
 }
 
 QStringList list_titles(Program& program) {
-  program.form1().control<QAction>("akeru").trigger();
-  QStringList titles;
-  const auto& list = program.form1().control<QListWidget>("List1");
-  for (int i = 0; i < list.count(); ++i) titles << list.item(i)->text();
-  return titles;
+  choose_item(control<QAction>(program.form1(), "akeru"));
+  return lines_of(control<QListWidget>(program.form1(), "List1"));
 }
 
 void choose_entry(Program& program, int row) {
-  auto& list = program.form1().control<QListWidget>("List1");
-  ASSERT_LT(row, list.count());
-  QListWidgetItem* item = list.item(row);
-  list.scrollToItem(item);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
-  ASSERT_TRUE(item->isSelected());
+  auto& list = control<QListWidget>(program.form1(), "List1");
+  ASSERT_TRUE(click_row(list, row)) << "no entry " << row;
+  ASSERT_TRUE(list.item(row)->isSelected());
 }
 
 void click(Form1& form, const char* button) {
-  QTest::mouseClick(&form.control<QPushButton>(button), Qt::LeftButton);
+  testing::click(control<QPushButton>(form, button));
 }
 
 void put_saved(const QString& title, const QString& file_name,

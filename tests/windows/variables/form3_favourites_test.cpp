@@ -32,7 +32,7 @@ class Form3FavouritesTest : public VariablesTest {
   }
   // Adds a favourite through the editor as a person would.
   void add(Form3& window, const QString& name, const QString& detail, const QString& value) {
-    window.control<QAction>("set").trigger();
+    control<QAction>(window, "set").trigger();
     type(box(window, "Text4"), name);
     type(box(window, "Text5"), detail);
     type(box(window, "Text6"), value);
@@ -55,7 +55,7 @@ TEST_F(Form3FavouritesTest, AddedFavouritesAreWrittenAndListedInOrderAfterReopen
   type(name_box(*window), "r");
   add(*window, "g", "重力加速度", "9.80665");
   EXPECT_EQ(messages, added_);
-  auto& editor = window->control<QGroupBox>("Frame1");
+  auto& editor = control<QGroupBox>(*window, "Frame1");
   EXPECT_TRUE(editor.isVisible());
   EXPECT_TRUE(box(*window, "Text4").text().isEmpty());
   EXPECT_TRUE(box(*window, "Text5").text().isEmpty());
@@ -68,7 +68,7 @@ TEST_F(Form3FavouritesTest, AddedFavouritesAreWrittenAndListedInOrderAfterReopen
   EXPECT_EQ(listed(*window), QStringList({"g", "h", ""}));
   EXPECT_EQ(file_bytes(),
             QByteArray("\"g\",\"重力加速度\",9.80665\r\n\"h\",\"半分\",0.5\r\n\"\",\"\",0\r\n"));
-  window->control<QPushButton>("Command3").click();
+  control<QPushButton>(*window, "Command3").click();
   EXPECT_FALSE(editor.isVisible());
   window->close();
 
@@ -184,7 +184,7 @@ TEST_F(Form3FavouritesTest, TextsTheFileCannotHoldAreRefused) {
                                      {"n", "cr\rhere"}}) {
     SCOPED_TRACE(name);
     messages.clear();
-    window->control<QAction>("set").trigger();
+    control<QAction>(*window, "set").trigger();
     box(*window, "Text4").setText(QString::fromUtf8(name));
     box(*window, "Text5").setText(QString::fromUtf8(detail));
     box(*window, "Text6").setText("2");
@@ -223,7 +223,7 @@ TEST_F(Form3FavouritesTest, FileThatCannotBeWrittenKeepsTheListAsTheFileIs) {
 TEST_F(Form3FavouritesTest, EnterMovesThroughTheEditorAndAdds) {
   Form3* window = open();
   ASSERT_NE(window, nullptr);
-  window->control<QAction>("set").trigger();
+  control<QAction>(*window, "set").trigger();
   EXPECT_EQ(window->focusWidget(), &box(*window, "Text4"));
   type(box(*window, "Text4"), "k");
   press_enter(box(*window, "Text4"));

@@ -45,31 +45,31 @@ TEST_F(Form3Test, IsDesignedAndPlacedOverTheAssemblyWindow) {
   auto* menu = window->findChild<QMenuBar*>()->findChild<QMenu*>("menu");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), "メニュー");
-  auto& item = window->control<QAction>("set");
+  auto& item = control<QAction>(*window, "set");
   EXPECT_EQ(item.text(), "設定");
   EXPECT_TRUE(menu->actions().contains(&item));
 
   // The favourites editor waits hidden over the main fields; the cut window ends below the
   // erase button and above the editor's designed place.
-  auto& editor = window->control<QGroupBox>("Frame1");
+  auto& editor = control<QGroupBox>(*window, "Frame1");
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(editor.title(), "よく使う変数の設定");
   EXPECT_TRUE(editor.font().bold());
   EXPECT_EQ(left_twips(&editor), 120);
   EXPECT_EQ(top_twips(&editor), 120);
-  auto& erase = window->control<QPushButton>("Command4");
-  const int client_height = platform::px_to_twips(window->client().height());
+  auto& erase = control<QPushButton>(*window, "Command4");
+  const int client_height = platform::px_to_twips(client_area(*window).height());
   EXPECT_GE(client_height, top_twips(&erase) + height_twips(&erase));
   EXPECT_LT(client_height, 1920);
 
-  EXPECT_EQ(window->control<QLabel>("Label4").text(), "×１０");
-  EXPECT_TRUE(window->control<QLabel>("Label4").alignment().testFlag(Qt::AlignHCenter));
+  EXPECT_EQ(control<QLabel>(*window, "Label4").text(), "×１０");
+  EXPECT_TRUE(control<QLabel>(*window, "Label4").alignment().testFlag(Qt::AlignHCenter));
   EXPECT_EQ(box(*window, "Text2").text(), "0");
   EXPECT_EQ(box(*window, "Text2").maxLength(), 3);
-  EXPECT_EQ(window->control<QPushButton>("Command2").text(), "OK");
+  EXPECT_EQ(control<QPushButton>(*window, "Command2").text(), "OK");
   EXPECT_EQ(erase.text(), "消去");
-  EXPECT_EQ(window->control<QPushButton>("Command1").text(), "リストに追加");
-  EXPECT_EQ(window->control<QPushButton>("Command3").text(), "Cancel");
+  EXPECT_EQ(control<QPushButton>(*window, "Command1").text(), "リストに追加");
+  EXPECT_EQ(control<QPushButton>(*window, "Command3").text(), "Cancel");
 }
 
 TEST_F(Form3Test, DisablesBothWindowsUntilItClosesByOkTheCloseBoxOrEscape) {
@@ -103,7 +103,7 @@ TEST_F(Form3Test, EachOpeningLoadsAFreshWindow) {
 
   window = open(0);
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(window->control<QGroupBox>("Frame1").isVisible());
+  EXPECT_FALSE(control<QGroupBox>(*window, "Frame1").isVisible());
   EXPECT_EQ(box(*window, "Text2").text(), "0");
 }
 

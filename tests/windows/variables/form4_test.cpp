@@ -22,7 +22,7 @@ class Form4Test : public VariablesTest {
     click("Command4");
     return form4();
   }
-  static QString written(const Form4& window) { return window.control<QLabel>("Label3").text(); }
+  static QString written(const Form4& window) { return control<QLabel>(window, "Label3").text(); }
 };
 
 TEST_F(Form4Test, IsDesignedAndOpensOverTheAssemblyWindow) {
@@ -35,10 +35,10 @@ TEST_F(Form4Test, IsDesignedAndOpensOverTheAssemblyWindow) {
   EXPECT_EQ(window->size(), QSize(platform::twips_to_px(3375), platform::twips_to_px(1860)));
   EXPECT_EQ(window->pos() - form2().pos(),
             QPoint(platform::twips_to_px(1150), platform::twips_to_px(1200)));
-  EXPECT_EQ(window->control<QLabel>("Label1").text(), "変数の名前");
-  EXPECT_EQ(window->control<QLabel>("Label2").text(), "詳細");
-  EXPECT_EQ(window->control<QPushButton>("Command1").text(), "OK");
-  EXPECT_DOUBLE_EQ(window->control<QLabel>("Label3").font().pointSizeF(), 12);
+  EXPECT_EQ(control<QLabel>(*window, "Label1").text(), "変数の名前");
+  EXPECT_EQ(control<QLabel>(*window, "Label2").text(), "詳細");
+  EXPECT_EQ(control<QPushButton>(*window, "Command1").text(), "OK");
+  EXPECT_DOUBLE_EQ(control<QLabel>(*window, "Label3").font().pointSizeF(), 12);
 }
 
 TEST_F(Form4Test, WritesTheExpressionInOneLine) {

@@ -1,16 +1,11 @@
 #include "windows/variables/variables_test.h"
 
 #include <QFile>
-#include <QTest>
 
 #include "files/favourites_file.h"
 #include "windows/program.h"
 
 namespace zarukusu::testing {
-
-void VariablesTest::click_key(int slot, Qt::MouseButton button) {
-  QTest::mouseClick(&key(slot), button);
-}
 
 Form3* VariablesTest::form3() {
   Form3* window = windows().form3();
@@ -42,31 +37,12 @@ void VariablesTest::define(int v, const QString& name, const QString& mantissa,
   ASSERT_EQ(windows().form3(), nullptr) << "OK left the settings window open";
 }
 
-void VariablesTest::type(QLineEdit& box, const QString& text) {
-  // As typed or pasted: the box's own limits apply. (Key clicks cannot carry Japanese text.)
-  box.clear();
-  box.insert(text);
-}
-
-void VariablesTest::type(QComboBox& box, const QString& text) {
-  type(*box.lineEdit(), text);
-}
-
-void VariablesTest::press_enter(QWidget& box) {
-  // A combo box takes the keys of its text box, as it takes its focus.
-  QTest::keyClick(&box, Qt::Key_Return);
-}
-
 QLineEdit& VariablesTest::box(const QDialog& window, const char* name) {
-  return find_control<QLineEdit>(window, QString::fromUtf8(name));
+  return control<QLineEdit>(window, QString::fromUtf8(name));
 }
 
 QComboBox& VariablesTest::name_box(const Form3& window) {
-  return window.control<QComboBox>("Combo1");
-}
-
-void VariablesTest::click(const QDialog& window, const char* button) {
-  QTest::mouseClick(&find_control<QPushButton>(window, QString::fromUtf8(button)), Qt::LeftButton);
+  return control<QComboBox>(window, "Combo1");
 }
 
 void VariablesTest::write_file(const QByteArray& bytes) {

@@ -1,0 +1,88 @@
+#include "support/actions.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+namespace zarukusu::testing {
+
+void bring_forward(QWidget& window) {
+  if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+}
+
+void click(QWidget& control, Qt::MouseButton button) {
+  QTest::mouseClick(&control, button, {}, control.rect().center());
+}
+
+void click_at(QWidget& control, QPoint at) {
+  QTest::mouseClick(&control, Qt::LeftButton, {}, at);
+}
+
+void double_click(QWidget& control, QPoint at) {
+  QTest::mouseClick(&control, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(&control, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(&control, Qt::LeftButton, {}, at);
+}
+
+bool click_row(QListWidget& list, int row) {
+  QListWidgetItem* item = list.item(row);
+  if (item == nullptr) return false;
+  list.scrollToItem(item);
+  click_at(*list.viewport(), list.visualItemRect(item).center());
+  return true;
+}
+
+void press(QAbstractButton& button) {
+  button.click();
+}
+
+void activate_row(QListWidget& list, int row) {
+  list.setCurrentRow(row);
+  if (QListWidgetItem* item = list.currentItem()) emit list.itemDoubleClicked(item);
+}
+
+void type_into(QWidget& box, const QString& text) {
+  for (const QChar c : text) {
+    // QTest knows the keys of ASCII characters only; other characters come as typed text.
+    if (c.unicode() > ' ' && c.unicode() < 0x7F) {
+      QTest::keyClick(&box, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+void select_all(QWidget& box) {
+  QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+}
+
+void replace_text(QLineEdit& box, const QString& text) {
+  box.selectAll();
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  type_into(box, text);
+}
+
+void paste(QLineEdit& box, const QString& text) {
+  box.clear();
+  box.insert(text);
+}
+
+void press_key(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&control, key, modifiers);
+}
+
+void press_enter(QWidget& box) {
+  QTest::keyClick(&box, Qt::Key_Return);
+}
+
+void choose_item(QAction& item) {
+  item.trigger();
+}
+
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace zarukusu::testing
