@@ -34,6 +34,10 @@ QString pp_name_refusal(const QString& name) {
   return {};
 }
 
+QString pp_record_label(int record_no) {
+  return kRecordPrefix + QString::number(record_no);
+}
+
 QString pp_file_failure(const QString& path) {
   return QStringLiteral("PPファイル「%1」に書き込めません").arg(path);
 }
@@ -44,7 +48,7 @@ PpFile::PpFile(const QString& path, Mode mode)
 
 void PpFile::write(int record_no, double value, std::optional<double> result) {
   platform::RecordWriter record;
-  record.text(kRecordPrefix + QString::number(record_no)).f64(value);
+  record.text(pp_record_label(record_no)).f64(value);
   if (result) {
     record.f64(*result);
   } else {

@@ -15,6 +15,9 @@ QString pp_file_path(const QString& name);
 // program's own data files are kept for those files.
 QString pp_name_refusal(const QString& name);
 
+// The label of a record: "p" and its number.
+QString pp_record_label(int record_no);
+
 // What a run says when its file cannot be created, opened or written.
 QString pp_file_failure(const QString& path);
 

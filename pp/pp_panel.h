@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "pp/pp_views.h"
 #include "windows/calculation/find_control.h"
 #include "windows/variables/key_press.h"
 
@@ -41,6 +42,10 @@ class PpPanel : public QObject {
   void Command7_Click();  // "GO!" (pp_run.cpp)
   void Command8_Click();  // "Cancel"
 
+  // The views of the PP files: a continuous run shows its table there, a one-point run adds its
+  // row to an open view of its file.
+  PpViews& views() { return views_; }
+
  private:
   template <typename T>
   T& control(const QString& name) const {
@@ -65,6 +70,7 @@ class PpPanel : public QObject {
   QGroupBox& frame_;
   std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
   std::uint8_t pp_record_no_ = 0;   // the number of the next record of a run
+  PpViews views_;
 };
 
 }  // namespace zarukusu::pp

@@ -1,5 +1,6 @@
 // "GO!": the continuous run and the one-point run of the PP panel.
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,13 +10,17 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
+#include "engine/module1.h"
 #include "platform/message_box.h"
 #include "platform/record_file.h"
 #include "pp/pp_file.h"
+#include "pp/pp_gathered_messages.h"
 #include "pp/pp_panel.h"
 #include "pp/pp_steps.h"
+#include "pp/pp_view.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -69,6 +74,30 @@ void report_finished() {
   platform::show_message(QStringLiteral("確認"), QStringLiteral("終了しました"));
 }
 
+// The one box that lists the rows of a continuous run the computation said something about.
+void report_marked_rows(const PpRows& rows) {
+  if (const QString text = marked_rows_text(rows); !text.isEmpty()) {
+    platform::show_message(kTitleError, text);
+  }
+}
+
+// The names the view gives its columns: the variable the run varies, and the unknown computed
+// (in the left-side-fixed mode the result is the right side's value, which has no name).
+std::pair<QString, QString> run_names(Form1& form1) {
+  QString varied = form1.control<QLabel>("Label4").text();
+  varied.chop(1);  // the "＝" after the name
+  if (varied.isEmpty()) varied = QStringLiteral("値");
+  QString unknown;
+  if (!form1.control<QAction>("default").isChecked()) {
+    const QString offered = form1.control<QPushButton>("Command1").text();
+    for (int i = 0; i < kVarSlots; ++i) {
+      const auto& button = form1.element<QPushButton>("hensu", i);
+      if (!button.isHidden() && button.text() == offered) unknown = offered;
+    }
+  }
+  return {varied, unknown.isEmpty() ? QStringLiteral("結果") : unknown};
+}
+
 }  // namespace
 
 void PpPanel::Command7_Click() {
@@ -107,28 +136,36 @@ void PpPanel::continuous_run(const QString& path) {
 
   BusyWindows busy(program_, form1_);
   bool full = false;
+  PpRows rows;
   try {
     PpFile file(path, PpFile::Mode::Replace);
+    GatheredMessages gathered;
     for (int i = 0; !full; ++i) {
       const double x = step_value(start, step, i, place);
       if (step >= 0 ? !(x <= end) : !(x >= end)) break;
+      gathered.begin_row();
       const std::optional<double> result = compute_at(entry_text(x));
       file.write(pp_record_no_, x, result);
+      rows.push_back({pp_record_label(pp_record_no_), x, result, gathered.row_reason()});
       ++pp_record_no_;
       full = pp_record_no_ > kMaxRecords;
     }
     file.close();
   } catch (const platform::RecordError&) {
     busy.release();
+    report_marked_rows(rows);
     platform::show_message(kTitleError, pp_file_failure(path));
     return;
   }
   busy.release();
+  report_marked_rows(rows);
   if (full) {
     platform::show_message(QStringLiteral("中断"), QStringLiteral("データが最大になりました"));
   } else {
     report_finished();
   }
+  const auto [varied, unknown] = run_names(form1_);
+  views_.show(path, std::move(rows), varied, unknown);
 }
 
 void PpPanel::one_point_run(const QString& path) {
@@ -138,10 +175,11 @@ void PpPanel::one_point_run(const QString& path) {
     refuse_values_too_large();
     return;
   }
+  std::optional<double> result;
   try {
     PpFile file(path, PpFile::Mode::Append);
     // The text as typed, as if typed into the value box; every one-point record is the first.
-    const std::optional<double> result = compute_at(typed);
+    result = compute_at(typed);
     file.write(pp_record_no_, value, result);
     file.close();
   } catch (const platform::RecordError&) {
@@ -149,6 +187,11 @@ void PpPanel::one_point_run(const QString& path) {
     return;
   }
   report_finished();
+  if (PpView* view = views_.find(path)) {
+    const auto [varied, unknown] = run_names(form1_);
+    view->set_names(varied, unknown);
+    view->append({pp_record_label(pp_record_no_), value, result, {}});
+  }
 }
 
 std::optional<double> PpPanel::compute_at(const QString& value) {

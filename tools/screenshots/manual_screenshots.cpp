@@ -502,6 +502,14 @@ void run(ScreenshotRun& shots) {
   shots.shoot(form1, QStringLiteral("form1_pp"));
   answer_messages(shots, [&] { click(pp, QStringLiteral("Command7")); },  // GO!
                   {QStringLiteral("終了しました")});
+  // The run's table as a table and a graph, in the window that opens once the box is answered.
+  if (auto* view = form1.findChild<QWidget*>(QStringLiteral("PpView")); view != nullptr) {
+    settle(200);
+    shots.shoot(*view, QStringLiteral("pp_view"));
+    view->close();
+  } else {
+    shots.fail(QStringLiteral("the PP run opened no view"));
+  }
   click(pp, QStringLiteral("Command8"));  // Cancel
 
   // The version window, modal; closed here as a click on it would.
