@@ -16,7 +16,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
+#include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "pp/pp_file_reader.h"
@@ -36,7 +38,7 @@ const ShownMessage kFull{"中断", "データが最大になりました"};
 struct ShownRow {
   QString label, value, result;
   bool marked = false;
-  QString tip;
+  QString tip{};
   bool operator==(const ShownRow&) const = default;
 };
 void PrintTo(const ShownRow& row, std::ostream* out) {
@@ -45,7 +47,7 @@ void PrintTo(const ShownRow& row, std::ostream* out) {
        << '}';
 }
 
-using Points = std::vector<QPointF>;
+using Points = QList<QPointF>;
 
 class PpViewTest : public testing::PpTest {
  protected:
@@ -343,11 +345,16 @@ TEST_F(PpViewTest, SavedPictureIsTheGraphWithItsLine) {
   QImage picture("graph.png", "PNG");
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), find<QChartView>(&view, "PpChart")->size());
-  // The line is drawn in its colour somewhere on the picture.
+  // The line is drawn in its colour (give or take its smoothed edges) on the picture.
   const QColor line = static_cast<QLineSeries*>(chart(view).series().front())->color();
+  const auto near_line = [&line](QColor pixel) {
+    return std::abs(pixel.red() - line.red()) + std::abs(pixel.green() - line.green()) +
+               std::abs(pixel.blue() - line.blue()) <
+           48;
+  };
   int line_pixels = 0;
   for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) line_pixels += picture.pixelColor(x, y) == line;
+    for (int x = 0; x < picture.width(); ++x) line_pixels += near_line(picture.pixelColor(x, y));
   }
   EXPECT_GT(line_pixels, 20);
 
