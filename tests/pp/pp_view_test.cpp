@@ -306,7 +306,8 @@ TEST_F(PpViewTest, BrokenFileIsReportedByNameAndRecordAndNotShown) {
       {"a value that is no number", "\"p1\",0,1\r\n\"p2\",x,3\r\n",
        at_record_2 + "expected a number, found x"},
       {"a result that is a text", "\"p1\",0,1\r\n\"p2\",1,\"3\"\r\n\"p3\",2,5\r\n",
-       at_record_2 + "expected a number or an empty text, found \"3\""},
+       "PPファイル「broken.pp」の2番目のレコードを読めません："
+       "expected a number or an empty text, found \"3\""},
       {"a field missing", "\"p1\",0,1\r\n\"p2\",1\r\n",
        at_record_2 + "the record ends before field 3 (a number)"},
       {"a field too many", "\"p1\",0,1\r\n\"p2\",1,3,4\r\n",
