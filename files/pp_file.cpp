@@ -13,13 +13,17 @@ QString pp_file_path(const QString& name) {
   return name + kExtension;
 }
 
+QString pp_record_label(int record_no) {
+  return kRecordPrefix + QString::number(record_no);
+}
+
 PpFile::PpFile(const QString& path, Mode mode)
     : file_(path, mode == Mode::Replace ? files::RecordFile::Mode::Replace
                                         : files::RecordFile::Mode::Append) {}
 
 void PpFile::write(int record_no, double value, std::optional<double> result) {
   files::RecordWriter record;
-  record.text(kRecordPrefix + QString::number(record_no)).f64(value);
+  record.text(pp_record_label(record_no)).f64(value);
   if (result) {
     record.f64(*result);
   } else {

@@ -10,6 +10,9 @@ namespace zarukusu::files {
 // The file of a typed PP file name: the name with ".pp" appended, in the current directory.
 QString pp_file_path(const QString& name);
 
+// The label of a record: "p" and its number.
+QString pp_record_label(int record_no);
+
 // A PP file being written: one record per computed value, ("p" + the record number, the value,
 // the result), in the delimited record notation.
 class PpFile {

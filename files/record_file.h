@@ -59,6 +59,9 @@ class RecordReader {
   static RecordReader from_text(const QString& text);
 
   bool at_end() const;  // no more records
+  // The next field of the current record is a quoted text: for a field that holds either a
+  // text or a number.
+  bool text_next() const;
   // Each reads the next field of the current record and converts it; throws RecordError for a
   // missing field or a field that does not convert to the type: a text must be quoted, a
   // number must not be, an integer out of the range of its type or a finite number beyond the

@@ -120,6 +120,12 @@ void RecordReader::fail(const QString& what) const {
   throw RecordError((where + QStringLiteral(": ") + what).toStdString());
 }
 
+bool RecordReader::text_next() const {
+  if (at_end()) return false;
+  const std::vector<Field>& fields = records_[record_];
+  return field_ < fields.size() && fields[field_].quoted;
+}
+
 const RecordReader::Field& RecordReader::next_field(const char* expected) {
   if (at_end()) fail(QStringLiteral("no record left for %1").arg(QLatin1String(expected)));
   const std::vector<Field>& fields = records_[record_];

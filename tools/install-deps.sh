@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libgl-dev
+  # Qt Charts' CMake files ask for Qt OpenGL's, which its package does not pull in.
+  libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-ipafont-gothic
   xvfb xauth

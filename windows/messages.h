@@ -77,6 +77,8 @@ inline constexpr WindowMessage kValuesTooLarge{kError, "値が大きすぎます
 inline constexpr WindowMessage kBadVariable{kError, "変数名が不正です"};
 inline constexpr WindowMessage kFinished{kConfirm, "終了しました"};
 inline constexpr WindowMessage kTableFull{kStopped, "データが最大になりました"};
+// The PP view.
+inline constexpr WindowMessage kChartUnsaved{kError, "グラフを「%1」に保存できません"};
 
 // Every message above, for the help's list of messages and for the tests.
 inline constexpr std::array kWindowMessages = {
@@ -111,6 +113,7 @@ inline constexpr std::array kWindowMessages = {
     kBadVariable,
     kFinished,
     kTableFull,
+    kChartUnsaved,
 };
 
 // A UTF-8 text as a QString.

@@ -63,9 +63,7 @@ bool matches(const Message& message, const QString& title, const QString& text) 
       .hasMatch();
 }
 
-}  // namespace
-
-bool is_program_message(const QString& title, const QString& text) {
+bool is_one_message(const QString& title, const QString& text) {
   static const std::vector<Message> engine = engine_messages();
   for (const Message& message : engine) {
     if (matches(message, title, text)) return true;
@@ -74,6 +72,30 @@ bool is_program_message(const QString& title, const QString& text) {
     if (matches({text_of(message.title), text_of(message.text)}, title, text)) return true;
   }
   return false;
+}
+
+// The box at the end of a continuous PP run: a line per reason, "p3, p7: " and the messages its
+// steps gathered (joined by "／"), or that they reached no result.
+bool is_gathered_rows(const QString& title, const QString& text) {
+  if (title != kError) return false;
+  static const QRegularExpression kLine(
+      QRegularExpression::anchoredPattern(QStringLiteral("p\\d+(, p\\d+)*: (.+)")));
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch match = kLine.match(line);
+    if (!match.hasMatch()) return false;
+    const QString reason = match.captured(2);
+    if (reason == QStringLiteral("結果がありません")) continue;
+    for (const QString& said : reason.split(QStringLiteral("／"))) {
+      if (!is_one_message(kError, said)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool is_program_message(const QString& title, const QString& text) {
+  return is_one_message(title, text) || is_gathered_rows(title, text);
 }
 
 }  // namespace zarukusu::testing

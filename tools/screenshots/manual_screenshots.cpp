@@ -457,6 +457,11 @@ Steps walk_through() {
              type("Form1", "Frame2/Text4", "10"),
              shoot("Form1", "form1_pp"),
              answering(click("Form1", "Frame2/Command7"), {"終了しました"}),  // GO!
+             // The run's table as a table and a graph, in the window that opens once the box
+             // is answered.
+             wait(200),
+             shoot("PpView", "pp_view"),
+             {"PpView", {}, Act::kClose},
              click("Form1",
                    "Frame2/Command8"),  // Cancel
                                         // The version window, modal; closed as a click on it would.

@@ -79,6 +79,11 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   QString variable_name(int v) const;
   void set_variable_name(int v, const QString& name);
   bool variable_shown(int v) const;
+  // The name of the variable chosen for a value; empty when none is.
+  QString chosen_variable_name() const;
+  // The name of the unknown the equation is solved for, when it names a shown variable button;
+  // empty in the left-side-fixed mode, where the right side is evaluated.
+  QString unknown_name() const;
   // Posts an equation: a rule, `equation` and the variables line to the history, each button
   // with a name in `names` shown with it (a button without one hidden), and the fraction key
   // enabled. Returns the variables line, "(a=1.5/b=2)".

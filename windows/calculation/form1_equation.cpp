@@ -53,6 +53,20 @@ bool Form1::variable_shown(int v) const {
   return !element<QPushButton>("hensu", v).isHidden();
 }
 
+QString Form1::chosen_variable_name() const {
+  if (control<QLabel>("Label4").text().isEmpty()) return {};
+  return variable_name(selected_var_);
+}
+
+QString Form1::unknown_name() const {
+  if (program_.left_fixed()) return {};
+  const QString offered = control<QPushButton>("Command1").text();
+  for (int i = 0; i < kVarSlots; ++i) {
+    if (variable_shown(i) && variable_name(i) == offered) return offered;
+  }
+  return {};
+}
+
 QString Form1::post_equation(const QString& equation, const std::array<QString, kVarSlots>& names) {
   auto& history = control<QListWidget>("List2");
   history.addItem(kHistoryRule);

@@ -25,6 +25,7 @@ const std::array kMenus = {
     MenuRow{MenuRow::Item, "old", "履歴表示"},
     MenuRow{MenuRow::Item, "bar2", "-"},
     MenuRow{MenuRow::Item, "pp", "PPファイル"},
+    MenuRow{MenuRow::Item, "ppview", "PPファイルを見る"},
     MenuRow{MenuRow::Item, "bar3", "-"},
     MenuRow{MenuRow::Item, "end", "終了"},
     MenuRow{MenuRow::Menu, "menu2", "モード"},

@@ -1,5 +1,6 @@
 // "GO!": the continuous run and the one-point run of the PP panel.
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +10,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
+#include "engine/module1.h"
 #include "files/favourites_file.h"
 #include "files/pp_file.h"
 #include "files/record_file.h"
@@ -19,8 +22,10 @@
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
+#include "windows/pp/pp_gathered_messages.h"
 #include "windows/pp/pp_panel.h"
 #include "windows/pp/pp_steps.h"
+#include "windows/pp/pp_view.h"
 #include "windows/program.h"
 
 namespace zarukusu::pp {
@@ -87,6 +92,22 @@ void report_finished() {
   texts::show(texts::kFinished);
 }
 
+// The one box that lists the rows of a continuous run the computation said something about.
+void report_marked_rows(const files::PpRows& rows) {
+  if (const QString text = marked_rows_text(rows); !text.isEmpty()) {
+    texts::show_error(text);
+  }
+}
+
+// The names the view gives its columns: the variable the run varies, and the unknown computed
+// (in the left-side-fixed mode the result is the right side's value, which has no name).
+std::pair<QString, QString> run_names(const Form1& form1) {
+  QString varied = form1.chosen_variable_name();
+  if (varied.isEmpty()) varied = QStringLiteral("値");
+  const QString unknown = form1.unknown_name();
+  return {varied, unknown.isEmpty() ? QStringLiteral("結果") : unknown};
+}
+
 }  // namespace
 
 void PpPanel::Command7_Click() {
@@ -122,28 +143,36 @@ void PpPanel::continuous_run(const QString& path) {
 
   BusyWindows busy(program_, form1_);
   bool full = false;
+  files::PpRows rows;
   try {
     files::PpFile file(path, files::PpFile::Mode::Replace);
+    GatheredMessages gathered;
     for (int i = 0; !full; ++i) {
       const double x = step_value(start, step, i, place);
       if (step >= 0 ? !(x <= end) : !(x >= end)) break;
+      gathered.begin_row();
       const std::optional<double> result = form1_.enter_value(entry_text(x));
       file.write(pp_record_no_, x, result);
+      rows.push_back({files::pp_record_label(pp_record_no_), x, result, gathered.row_reason()});
       ++pp_record_no_;
       full = pp_record_no_ > kMaxRecords;
     }
     file.close();
   } catch (const files::RecordError&) {
     busy.release();
+    report_marked_rows(rows);
     texts::show(texts::kPpFileUnwritable, {path});
     return;
   }
   busy.release();
+  report_marked_rows(rows);
   if (full) {
     texts::show(texts::kTableFull);
   } else {
     report_finished();
   }
+  const auto [varied, unknown] = run_names(form1_);
+  views_.show(path, std::move(rows), varied, unknown);
 }
 
 void PpPanel::one_point_run(const QString& path) {
@@ -153,10 +182,11 @@ void PpPanel::one_point_run(const QString& path) {
     refuse_values_too_large();
     return;
   }
+  std::optional<double> result;
   try {
     files::PpFile file(path, files::PpFile::Mode::Append);
     // The text as typed, as if typed into the value box; every one-point record is the first.
-    const std::optional<double> result = form1_.enter_value(typed);
+    result = form1_.enter_value(typed);
     file.write(pp_record_no_, value, result);
     file.close();
   } catch (const files::RecordError&) {
@@ -164,6 +194,11 @@ void PpPanel::one_point_run(const QString& path) {
     return;
   }
   report_finished();
+  if (PpView* view = views_.find(path)) {
+    const auto [varied, unknown] = run_names(form1_);
+    view->set_names(varied, unknown);
+    view->append({files::pp_record_label(pp_record_no_), value, result, {}});
+  }
 }
 
 }  // namespace zarukusu::pp

@@ -246,6 +246,7 @@ TEST_F(Form1StartupTest, MenusHoldTheirItemsWithSeparatorsInDesignedOrder) {
         {"old", "履歴表示"},
         {"bar2", "-"},
         {"pp", "PPファイル"},
+        {"ppview", "PPファイルを見る"},
         {"bar3", "-"},
         {"end", "終了"}}},
       {"menu2", "モード", {{"default", "左辺を固定"}}},

@@ -184,17 +184,22 @@ TEST_F(PpRunTest, EnterRunsFromTheLastBoxShown) {
 TEST_F(PpRunTest, BothWindowsWaitWhileAContinuousRunWorks) {
   set_up_line();
   program().form2();  // the assembly window is loaded too
-  // The message of a failing step is shown in the middle of the run.
   struct Seen {
     bool form1_enabled, hourglass, form2_enabled;
   };
   std::vector<Seen> seen;
-  platform::MessageShower recorder;
-  recorder = platform::set_message_shower([&](const QString& title, const QString& text) {
+  const auto look = [&] {
     seen.push_back(
         {form1().isEnabled(),
          form1().testAttribute(Qt::WA_SetCursor) && form1().cursor().shape() == Qt::WaitCursor,
          program().form2().isEnabled()});
+  };
+  // In the middle of the run: as a step adds its history line.
+  QObject::connect(form1().control<QListWidget>("List2").model(), &QAbstractItemModel::rowsInserted,
+                   &form1(), look);
+  platform::MessageShower recorder;
+  recorder = platform::set_message_shower([&](const QString& title, const QString& text) {
+    look();
     recorder(title, text);
   });
   continuous("busy", "2e38", "2e38", "1e38");
@@ -202,16 +207,21 @@ TEST_F(PpRunTest, BothWindowsWaitWhileAContinuousRunWorks) {
   go();
   platform::set_message_shower(recorder);
 
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(messages.front().title, "エラー");  // the computation's own message
+  ASSERT_EQ(seen.size(), 3u);
   EXPECT_FALSE(seen.front().form1_enabled);
   EXPECT_TRUE(seen.front().hourglass);
   EXPECT_FALSE(seen.front().form2_enabled);
-  // Both windows are back before the closing message.
+  // The step's failure is told once the run is over, with both windows back, then the end.
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages.front().title, "エラー");
+  EXPECT_TRUE(messages.front().text.startsWith("p1: "));
   EXPECT_EQ(messages.back(), kFinished);
-  EXPECT_TRUE(seen.back().form1_enabled);
-  EXPECT_FALSE(seen.back().hourglass);
-  EXPECT_TRUE(seen.back().form2_enabled);
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(seen[i].form1_enabled);
+    EXPECT_FALSE(seen[i].hourglass);
+    EXPECT_TRUE(seen[i].form2_enabled);
+  }
   EXPECT_EQ(file("busy.pp"), lines({R"("p1",2e+38,"")"}));
 }
 
@@ -243,7 +253,8 @@ TEST_F(PpRunTest, ValueWithoutASolutionHasNoResult) {
   click("Command6");
   go();
   EXPECT_EQ(file("roots.pp"), lines({R"("p1",-1,1)", R"("p2",0,0)", R"("p3",1,"")"}));
-  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", "解が見つかりません"}, kFinished}));
+  // The run went on, and its one box names the row without a result.
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", "p3: 解が見つかりません"}, kFinished}));
 }
 
 TEST_F(PpRunTest, WithoutAVariablePickedTheRunGoesOnWithTheChosenOne) {

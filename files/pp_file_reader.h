@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+#include "files/pp_rows.h"
+
+namespace zarukusu::files {
+
+// A PP file that cannot be read to its end; what() is the message for the person, in Japanese,
+// naming the file and, where one is at fault, the record.
+class PpReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Every record of a PP file, read whole before anything is returned: a file broken anywhere
+// gives no rows at all. Throws PpReadError.
+PpRows read_pp_file(const QString& path);
+
+}  // namespace zarukusu::files

@@ -1,0 +1,178 @@
+#include "windows/pp/pp_view.h"
+#include "windows/messages.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "windows/pp/pp_chart.h"
+#include "windows/pp/pp_steps.h"
+
+namespace zarukusu::pp {
+
+namespace {
+
+constexpr double kPoints = 9;
+const QString kLabelHeader = QStringLiteral("記録");
+// Until a run names them, the columns of a file opened from the menu say what they hold.
+const QString kValueHeader = QStringLiteral("値");
+const QString kResultHeader = QStringLiteral("結果");
+const QColor kMarkColour(0xff, 0xe0, 0xe0);
+constexpr int kLabelColumn = 0;
+constexpr int kValueColumn = 1;
+constexpr int kResultColumn = 2;
+
+QString number_text(double value) {
+  return entry_text(value);
+}
+
+QString result_text(const files::PpRow& row) {
+  return row.result ? number_text(*row.result) : QString();
+}
+
+}  // namespace
+
+PpView::PpView(QWidget& owner, const QString& path)
+    : QWidget(&owner, Qt::Window),
+      path_(QFileInfo(path).absoluteFilePath()),
+      varied_(kValueHeader),
+      unknown_(kResultHeader),
+      table_(new QTableWidget(0, 3, this)),
+      chart_(new QChart),
+      chart_view_(new QChartView(chart_, this)) {
+  setObjectName(QStringLiteral("PpView"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("PP: ") + QFileInfo(path).fileName());
+  setFont(platform::designed_font(kPoints));
+
+  table_->setObjectName(QStringLiteral("PpTable"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setMinimumWidth(260);
+  chart_view_->setObjectName(QStringLiteral("PpChart"));
+  chart_view_->setRenderHint(QPainter::Antialiasing);
+  chart_view_->setMinimumSize(420, 320);
+
+  auto* copy = new QAction(QStringLiteral("表をコピー"), this);
+  auto* save = new QAction(QStringLiteral("グラフをPNGで保存…"), this);
+  connect(copy, &QAction::triggered, this, &PpView::copy_table);
+  connect(save, &QAction::triggered, this, &PpView::save_chart_as);
+  // The same two commands on a right click of either half.
+  for (QWidget* part : {static_cast<QWidget*>(table_), static_cast<QWidget*>(chart_view_)}) {
+    part->setContextMenuPolicy(Qt::ActionsContextMenu);
+    part->addAction(copy);
+    part->addAction(save);
+  }
+  auto* copy_button = new QPushButton(copy->text(), this);
+  copy_button->setObjectName(QStringLiteral("CopyTable"));
+  auto* save_button = new QPushButton(save->text(), this);
+  save_button->setObjectName(QStringLiteral("SaveChart"));
+  connect(copy_button, &QPushButton::clicked, copy, &QAction::trigger);
+  connect(save_button, &QPushButton::clicked, save, &QAction::trigger);
+
+  auto* halves = new QHBoxLayout;
+  halves->addWidget(table_, 2);
+  halves->addWidget(chart_view_, 5);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(copy_button);
+  buttons->addWidget(save_button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(halves);
+  layout->addLayout(buttons);
+
+  resize(760, 440);
+  set_names(varied_, unknown_);
+}
+
+void PpView::set_names(const QString& varied, const QString& unknown) {
+  varied_ = varied;
+  unknown_ = unknown;
+  table_->setHorizontalHeaderLabels({kLabelHeader, varied_, unknown_});
+  redraw_chart();
+}
+
+void PpView::set_rows(files::PpRows rows) {
+  rows_ = std::move(rows);
+  table_->setRowCount(0);
+  table_->setRowCount(static_cast<int>(rows_.size()));
+  for (std::size_t i = 0; i < rows_.size(); ++i) add_table_row(static_cast<int>(i));
+  redraw_chart();
+}
+
+void PpView::append(const files::PpRow& row) {
+  rows_.push_back(row);
+  table_->setRowCount(static_cast<int>(rows_.size()));
+  add_table_row(static_cast<int>(rows_.size()) - 1);
+  table_->scrollToBottom();
+  redraw_chart();
+}
+
+void PpView::add_table_row(int index) {
+  const files::PpRow& row = rows_[static_cast<std::size_t>(index)];
+  const QString texts[] = {row.label, number_text(row.value), result_text(row)};
+  const int columns[] = {kLabelColumn, kValueColumn, kResultColumn};
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = new QTableWidgetItem(texts[i]);
+    if (columns[i] != kLabelColumn) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (files::marked(row)) {
+      cell->setBackground(kMarkColour);
+      cell->setToolTip(files::reason_text(row));
+    }
+    table_->setItem(index, columns[i], cell);
+  }
+}
+
+void PpView::redraw_chart() {
+  draw_pp_chart(*chart_, rows_, varied_, unknown_);
+}
+
+QString PpView::table_text() const {
+  QString text =
+      kLabelHeader + QLatin1Char('\t') + varied_ + QLatin1Char('\t') + unknown_ + QLatin1Char('\n');
+  for (const files::PpRow& row : rows_) {
+    text += row.label + QLatin1Char('\t') + number_text(row.value) + QLatin1Char('\t') +
+            result_text(row) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+void PpView::copy_table() const {
+  QGuiApplication::clipboard()->setText(table_text());
+}
+
+bool PpView::save_chart(const QString& png_path) const {
+  return chart_view_->grab().save(png_path, "PNG");
+}
+
+void PpView::save_chart_as() {
+  const QString suggested =
+      QDir::current().filePath(QFileInfo(path_).completeBaseName() + QStringLiteral(".png"));
+  QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("グラフを保存"), suggested,
+                                                QStringLiteral("PNG画像 (*.png)"));
+  if (chosen.isEmpty()) return;
+  if (!chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    chosen += QStringLiteral(".png");
+  }
+  if (!save_chart(chosen)) {
+    texts::show(texts::kChartUnsaved, {chosen});
+  }
+}
+
+}  // namespace zarukusu::pp

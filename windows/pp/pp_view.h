@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "files/pp_rows.h"
+
+class QChart;
+class QChartView;
+class QTableWidget;
+
+namespace zarukusu::pp {
+
+// The window "PpView" that shows a PP table twice: as the table "PpTable" (the record label,
+// the varied value, the result, in the file's order; an empty cell where a row has no result,
+// and such rows marked) and as the graph "PpChart" of the result over the value. Its buttons
+// save the graph as a PNG picture and copy the table for a spreadsheet.
+class PpView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own that goes with `owner`, and is destroyed when closed.
+  PpView(QWidget& owner, const QString& path);
+
+  // The file shown, as an absolute path.
+  const QString& path() const { return path_; }
+  const files::PpRows& rows() const { return rows_; }
+
+  // The names of the varied variable and of the result: the column headers and axis titles.
+  void set_names(const QString& varied, const QString& unknown);
+  void set_rows(files::PpRows rows);
+  void append(const files::PpRow& row);
+
+  // The table as tab-separated text, a header line and then one line per row, each ended by a
+  // line feed; an empty field where a row has no result.
+  QString table_text() const;
+  void copy_table() const;  // table_text to the clipboard
+  // Writes the graph as it is shown to a PNG file; false when it cannot be written.
+  bool save_chart(const QString& png_path) const;
+  // Asks where to save the graph, then saves it; a failure is reported.
+  void save_chart_as();
+
+ private:
+  void add_table_row(int index);
+  void redraw_chart();
+
+  QString path_;
+  QString varied_;
+  QString unknown_;
+  files::PpRows rows_;
+  QTableWidget* table_;
+  QChart* chart_;
+  QChartView* chart_view_;
+};
+
+}  // namespace zarukusu::pp
