@@ -307,21 +307,32 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
   float x;
   double least;
   try {
-    std::uintmax_t iterations = 100;
+    constexpr int kBits = 16;
+    std::uintmax_t iterations = 40;
     const auto found = boost::math::tools::brent_find_minima(magnitude, double{low}, double{high},
-                                                             std::numeric_limits<float>::digits,
-                                                             iterations);
+                                                             kBits, iterations);
     x = static_cast<float>(found.first);
     least = magnitude(x);
-    // The minimiser stops within a few floats of the least difference: step there.
-    for (const float towards : {low, high}) {
-      for (int step = 0; step < 16; ++step) {
-        const float next = std::nextafter(x, towards);
+    // The minimiser stops within its tolerance of the least difference: walk the floats down to
+    // it, in strides halving from that tolerance to one float.
+    double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
+    for (int move = 0; move < 64; ++move) {
+      const double unit = std::nextafter(std::fabs(x), FLT_MAX) - std::fabs(x);
+      bool moved = false;
+      for (const double direction : {-1.0, 1.0}) {
+        const float next = static_cast<float>(x + direction * std::max(stride, unit));
+        if (next == x || next < low || next > high) continue;
         const double there = magnitude(next);
-        if (!(there < least)) break;
-        x = next;
-        least = there;
+        if (there < least) {
+          x = next;
+          least = there;
+          moved = true;
+          break;
+        }
       }
+      if (moved) continue;
+      if (stride <= unit) break;
+      stride /= 2;
     }
   } catch (const NoValue&) {
     return std::nullopt;
@@ -435,11 +446,13 @@ struct Candidate {
 };
 
 // Refines the candidates nearest zero first into the solution's roots. An equation with a
-// periodic side has roots without end: once kMostRoots are held, the search stops at the first
-// candidate further out than all of them, and says that it left some.
+// periodic side has roots without end: the search stops once it holds kMostRoots and the next
+// candidate lies further out than all of them, or after kMostCandidates, and says that it left
+// some.
 void find_roots(Equation& equation, const std::vector<Bracket>& brackets,
                 const std::vector<Dip>& dips, SearchSolution& solution) {
   constexpr std::size_t kMostRoots = 12;
+  constexpr std::size_t kMostCandidates = 24;
   std::vector<Candidate> candidates;
   candidates.reserve(brackets.size() + dips.size());
   for (const Bracket& b : brackets) candidates.push_back({b.low, &b, nullptr});
@@ -450,8 +463,10 @@ void find_roots(Equation& equation, const std::vector<Bracket>& brackets,
             [](const Candidate& a, const Candidate& b) { return nearer_zero(a.inner, b.inner); });
   std::vector<float>& roots = solution.roots;
   float furthest = 0;
-  for (const Candidate& c : candidates) {
-    if (roots.size() >= kMostRoots && std::fabs(c.inner) > furthest) {
+  for (std::size_t tried = 0; tried < candidates.size(); ++tried) {
+    const Candidate& c = candidates[tried];
+    if ((roots.size() >= kMostRoots && std::fabs(c.inner) > furthest) ||
+        tried == kMostCandidates) {
       solution.more_roots = true;
       break;
     }

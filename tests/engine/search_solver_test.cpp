@@ -173,9 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Sides that touch without crossing: a double root of a polynomial, the top of a sine.
         RootsCase{"( X - 3 ) * ( X - 3 ) * X", "0", {0, 3}, 2, 0, false},
         RootsCase{"( X + 7 ) * ( X + 7 )", "0", {-7}, 1, 0, false},
-        RootsCase{"sin( X ) * sin( X )", "1", {90, -90}, std::nullopt, 180, false},
-        RootsCase{"1 / 3 * sin( 3 * X ) - 1 / 3", "0", {30}, std::nullopt, 120, false},
-        // Crossing roots without end: the nearest dozen, and a note that there are more.
+        // Roots without end, touching or crossing: the nearest ones, and a note that there are
+        // more.
+        RootsCase{"sin( X ) * sin( X )", "1", {90, -90}, std::nullopt, 180, true},
+        RootsCase{"1 / 3 * sin( 3 * X ) - 1 / 3", "0", {30}, std::nullopt, 120, true},
         RootsCase{"sin( X )", "0.5", {30, 150, -330}, std::nullopt, 360, true}));
 
 TEST(SearchSolve, NoRealSolutionShowsTheMessage) {
