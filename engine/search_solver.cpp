@@ -257,8 +257,8 @@ float plainest_between(float low, float high) {
   const int leading = static_cast<int>(std::floor(std::log10(largest)));
   for (int digits = 1; digits <= 9; ++digits) {
     const double unit = std::pow(10.0, leading - digits + 1);
-    const double nearest = std::clamp(std::round(middle / unit) * unit, std::ceil(low / unit) * unit,
-                                      std::floor(high / unit) * unit);
+    const double nearest = std::clamp(std::round(middle / unit) * unit,
+                                      std::ceil(low / unit) * unit, std::floor(high / unit) * unit);
     const float candidate = static_cast<float>(nearest);
     if (candidate >= low && candidate <= high) return candidate;
   }
@@ -352,63 +352,92 @@ bool is_dip(const Trial& a, const Trial& b, const Trial& c) {
          std::fabs(b.difference) < std::fabs(c.difference);
 }
 
+// Nearer zero first; the positive one on equal magnitude.
+bool nearer_zero(float a, float b) {
+  if (std::fabs(a) != std::fabs(b)) return std::fabs(a) < std::fabs(b);
+  return a > b;
+}
+
+// A bracket or a dip, by its end nearer zero.
+struct Candidate {
+  float inner;
+  bool touching;  // a dip, not a bracket
+  Bracket bracket;
+  Dip dip;
+};
+
+Candidate candidate_of(const Bracket& b) {
+  return {b.low, false, b, {}};
+}
+
+Candidate candidate_of(const Dip& d) {
+  return {std::fabs(d.low) < std::fabs(d.high) ? d.low : d.high, true, {}, d};
+}
+
 // The trial points of one sign, walked outwards into brackets and dips. Where a side has no value
 // the walk finds the edge of the values first, so that a root between the edge and the next
 // trial is not lost.
 class SignWalk {
  public:
-  SignWalk(Equation& equation, std::vector<Bracket>& brackets, std::vector<Dip>& dips)
-      : equation_(equation), brackets_(brackets), dips_(dips) {}
-
-  // Walks the sign's trials; returns the first trial after zero when it follows a valued zero.
-  std::optional<Trial> walk(float sign, std::optional<double> at_zero) {
-    std::optional<Trial> first;
-    std::optional<float> without_value;
+  SignWalk(Equation& equation, float sign, std::optional<double> at_zero)
+      : equation_(equation), magnitudes_(trial_magnitudes()), sign_(sign) {
     if (at_zero) {
       previous_ = Trial{0, *at_zero};
     } else {
-      without_value = 0.0f;
+      without_value_ = 0.0f;
     }
-    for (const float magnitude : trial_magnitudes()) {
-      const float x = sign * magnitude;
-      const auto d = equation_.difference(x);
-      if (!d) {
-        if (previous_) consider(*previous_, edge(*previous_, x));
-        previous_.reset();
-        before_previous_.reset();
-        without_value = x;
-        continue;
-      }
-      const Trial here{x, *d};
-      if (magnitude == trial_magnitudes().front() && previous_) first = here;
-      if (!previous_ && without_value) previous_ = edge(here, *without_value);
-      if (previous_) {
-        consider(*previous_, here);
-      } else if (here.difference == 0) {
-        brackets_.push_back({x, x, 0, 0});
-      }
-      before_previous_ = previous_;
-      previous_ = here;
-    }
-    return first;
   }
+
+  bool done() const { return next_ == magnitudes_.size(); }
+  // The magnitude of the last trial taken: every candidate still to come lies at least about this
+  // far out.
+  float reached() const { return reached_; }
+
+  // Takes the next trial point. A step finds at most one candidate, which waits in `found` until
+  // it is taken.
+  void step() {
+    const float magnitude = magnitudes_[next_++];
+    reached_ = magnitude;
+    const float x = sign_ * magnitude;
+    const auto d = equation_.difference(x);
+    if (!d) {
+      if (previous_) consider(*previous_, edge(*previous_, x));
+      previous_.reset();
+      before_previous_.reset();
+      without_value_ = x;
+      return;
+    }
+    const Trial here{x, *d};
+    if (next_ == 1 && previous_) first = here;
+    if (!previous_ && without_value_) previous_ = edge(here, *without_value_);
+    if (previous_) {
+      consider(*previous_, here);
+    } else if (here.difference == 0) {
+      found = candidate_of(Bracket{x, x, 0, 0});
+    }
+    before_previous_ = previous_;
+    previous_ = here;
+  }
+
+  std::optional<Candidate> found;
+  std::optional<Trial> first;  // the first trial, when the one at zero has a value
 
  private:
   void consider(const Trial& a, const Trial& b) {
     if (b.difference == 0) {
-      brackets_.push_back({b.x, b.x, 0, 0});
+      found = candidate_of(Bracket{b.x, b.x, 0, 0});
     } else if (a.difference == 0) {
       // Past a trial on a root, the sign just beyond it tells whether another root follows
       // before b: (x * x - 4) * (x * x - 9) = 0 lands on 2 and has 3 before the trial at 5.
       const float beyond = static_cast<float>(a.x + (double{b.x} - a.x) / 1024);
       const auto d = equation_.difference(beyond);
       if (d && *d != 0 && (*d < 0) != (b.difference < 0)) {
-        brackets_.push_back({beyond, b.x, *d, b.difference});
+        found = candidate_of(Bracket{beyond, b.x, *d, b.difference});
       }
     } else if ((a.difference < 0) != (b.difference < 0)) {
-      brackets_.push_back({a.x, b.x, a.difference, b.difference});
+      found = candidate_of(Bracket{a.x, b.x, a.difference, b.difference});
     } else if (before_previous_ && is_dip(*before_previous_, a, b)) {
-      dips_.push_back({before_previous_->x, b.x});
+      found = candidate_of(Dip{before_previous_->x, b.x});
     }
   }
 
@@ -426,56 +455,67 @@ class SignWalk {
   }
 
   Equation& equation_;
-  std::vector<Bracket>& brackets_;
-  std::vector<Dip>& dips_;
+  const std::vector<float>& magnitudes_;
+  float sign_;
+  std::size_t next_ = 0;
+  float reached_ = 0;
   std::optional<Trial> previous_;
   std::optional<Trial> before_previous_;
+  std::optional<float> without_value_;
 };
 
-// Nearer zero first; the positive one on equal magnitude.
-bool nearer_zero(float a, float b) {
-  if (std::fabs(a) != std::fabs(b)) return std::fabs(a) < std::fabs(b);
-  return a > b;
-}
-
-// A bracket or a dip, by the end nearer zero.
-struct Candidate {
-  float inner;
-  const Bracket* bracket;
-  const Dip* dip;
-};
-
-// Refines the candidates nearest zero first into the solution's roots. An equation with a
-// periodic side has roots without end: the search stops once it holds kMostRoots and the next
-// candidate lies further out than all of them, or after kMostCandidates, and says that it left
-// some.
-void find_roots(Equation& equation, const std::vector<Bracket>& brackets,
-                const std::vector<Dip>& dips, SearchSolution& solution) {
+// Walks both signs outwards together and refines the candidates nearest zero first (the positive
+// one first at equal distance, a root at zero before all) into the solution's roots. An equation
+// with a periodic side has roots without end: the search stops once it holds kMostRoots and
+// every place left lies further out than all of them, or after kMostCandidates, and says that it
+// left some.
+void find_roots(Equation& equation, std::optional<double> at_zero, SearchSolution& solution) {
   constexpr std::size_t kMostRoots = 12;
-  constexpr std::size_t kMostCandidates = 24;
-  std::vector<Candidate> candidates;
-  candidates.reserve(brackets.size() + dips.size());
-  for (const Bracket& b : brackets) candidates.push_back({b.low, &b, nullptr});
-  for (const Dip& d : dips) {
-    candidates.push_back({std::fabs(d.low) < std::fabs(d.high) ? d.low : d.high, nullptr, &d});
-  }
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) { return nearer_zero(a.inner, b.inner); });
+  constexpr std::size_t kMostCandidates = 16;
   std::vector<float>& roots = solution.roots;
   float furthest = 0;
-  for (std::size_t tried = 0; tried < candidates.size(); ++tried) {
-    const Candidate& c = candidates[tried];
-    if ((roots.size() >= kMostRoots && std::fabs(c.inner) > furthest) ||
-        tried == kMostCandidates) {
+  std::size_t tried = 0;
+  auto take = [&](const Candidate& c) {
+    ++tried;
+    const auto root = c.touching ? touching_root(equation, c.dip) : refine(equation, c.bracket);
+    if (!root) return;
+    const float value = *root == 0 ? 0.0f : *root;  // no negative zero
+    if (std::find(roots.begin(), roots.end(), value) != roots.end()) return;
+    roots.push_back(value);
+    furthest = std::max(furthest, std::fabs(value));
+  };
+
+  if (at_zero && *at_zero == 0) take(candidate_of(Bracket{0, 0, 0, 0}));
+  std::array<SignWalk, 2> walks{SignWalk(equation, 1.0f, at_zero),
+                                SignWalk(equation, -1.0f, at_zero)};  // positive, negative
+  for (SignWalk& walk : walks) walk.step();
+  const auto& [above, below] = std::pair{walks[0].first, walks[1].first};
+  if (above && below && is_dip(*below, Trial{0, *at_zero}, *above)) {
+    take(candidate_of(Dip{below->x, above->x}));
+  }
+  for (;;) {
+    // The walk whose next candidate comes first, or could: a waiting candidate's distance, or the
+    // distance its walk has reached; the positive walk first at equal distance.
+    SignWalk* first = nullptr;
+    float first_distance = 0;
+    for (SignWalk& walk : walks) {
+      if (!walk.found && walk.done()) continue;
+      const float distance = walk.found ? std::fabs(walk.found->inner) : walk.reached();
+      if (!first || distance < first_distance) {
+        first = &walk;
+        first_distance = distance;
+      }
+    }
+    if (!first) break;
+    if ((roots.size() >= kMostRoots && first_distance > furthest) || tried == kMostCandidates) {
       solution.more_roots = true;
       break;
     }
-    const auto root = c.bracket ? refine(equation, *c.bracket) : touching_root(equation, *c.dip);
-    if (!root) continue;
-    const float value = *root == 0 ? 0.0f : *root;  // no negative zero
-    if (std::find(roots.begin(), roots.end(), value) != roots.end()) continue;
-    roots.push_back(value);
-    furthest = std::max(furthest, std::fabs(value));
+    if (first->found) {
+      take(*std::exchange(first->found, std::nullopt));
+    } else {
+      first->step();
+    }
   }
   std::sort(roots.begin(), roots.end(), nearer_zero);
 }
@@ -492,17 +532,7 @@ SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_
     return solution;
   }
 
-  if (equation.has_unknown()) {
-    std::vector<Bracket> brackets;
-    std::vector<Dip> dips;
-    if (at_zero && *at_zero == 0) brackets.push_back({0, 0, 0, 0});
-    const auto above = SignWalk(equation, brackets, dips).walk(1.0f, at_zero);
-    const auto below = SignWalk(equation, brackets, dips).walk(-1.0f, at_zero);
-    if (above && below && is_dip(*below, Trial{0, *at_zero}, *above)) {
-      dips.push_back({below->x, above->x});
-    }
-    find_roots(equation, brackets, dips, solution);
-  }
+  if (equation.has_unknown()) find_roots(equation, at_zero, solution);
   if (solution.roots.empty()) {
     messages.show(kTitleError, kTextNoSolution);
     return solution;

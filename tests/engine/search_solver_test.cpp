@@ -105,9 +105,9 @@ bool is_float_root(const char* left, const char* right, float x) {
 struct RootsCase {
   const char* left;
   const char* right;
-  std::vector<double> first_roots;  // the nearest roots, in closed form and in order
+  std::vector<double> first_roots;   // the nearest roots, in closed form and in order
   std::optional<std::size_t> count;  // how many roots in all, where the scan range fixes it
-  double period;                      // the roots repeat every `period` (0: no period)
+  double period;                     // the roots repeat every `period` (0: no period)
   bool more;
 };
 
@@ -143,8 +143,8 @@ TEST_P(SearchRoots, ListsEveryRootNearestZeroFirst) {
     if (i > 0) {
       // Strictly by increasing magnitude, the positive one first on a tie: distinct, too.
       const float before = roots[i - 1];
-      EXPECT_TRUE(std::fabs(before) < std::fabs(x) || (std::fabs(before) == std::fabs(x) &&
-                                                        before > 0 && x < 0));
+      EXPECT_TRUE(std::fabs(before) < std::fabs(x) ||
+                  (std::fabs(before) == std::fabs(x) && before > 0 && x < 0));
     }
     EXPECT_TRUE(is_float_root(c.left, c.right, x));
     // Where floats still tell the degrees apart, a periodic root is one of the closed-form ones.
