@@ -150,8 +150,12 @@ class Form1 : public QMainWindow {
   // Solving by search where the inversion cannot undo the shape (form1_search.cpp).
   bool inversion_solves(int unknown);  // loads the unknown's side to look at its shape
   void solve_unknown_by_search(int unknown);
-  QString other_roots_note() const;  // what the history line adds after the answer
-  bool other_roots_ = false;         // the last computation saw roots besides the one shown
+  // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other
+  // answer.
+  void show_answer(const QString& text, const QString& roots = {});
+  // What the history line adds after the answer: the roots of the last computation besides the
+  // one shown, empty when it saw none.
+  QString roots_note_;
   bool found_no_solution_ = false;
   bool answered_ = false;
 

@@ -131,7 +131,7 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     if (!fixed) line += control<QPushButton>("Command1").text() + QStringLiteral("=");
     const QString result = answered_ ? control<QLabel>("Answer").text()
                                      : value_text(std::numeric_limits<float>::quiet_NaN());
-    add_history_line(line + result + other_roots_note());
+    add_history_line(line + result + roots_note_);
   }
 
   // While the PP panel is shown its runs drive this box, and the focus stays where it is.
