@@ -315,7 +315,11 @@ std::vector<Case> all_cases() {
         Search{"square", "X * X", "2", 1.4142135}, Search{"two_roots", "X + 1 / X", "2.5", 0.5},
         Search{"cosine_fixed_point", "cos( X )", "X", 0.99985},
         Search{"exp_plus_unknown", "exp( X ) + X", "0", -0.5671433},
-        Search{"no_real_solution", "X * X + 1", "0", kNone}}) {
+        Search{"no_real_solution", "X * X + 1", "0", kNone},
+        // Sides that touch without crossing.
+        Search{"touching_sine_squared", "sin( X ) * sin( X )", "1", 90},
+        Search{"touching_sine_third", "1 / 3 * sin( 3 * X ) - 1 / 3", "0", 30},
+        Search{"touching_cubic", "( X - 3 ) * ( X - 3 ) * X", "0", 0}}) {
     cases.push_back(make_case(std::string("BM_SearchSolve/") + s.name, kMicrosecond,
                               [s] { return SearchCall(s.left, s.right, s.root); }));
   }

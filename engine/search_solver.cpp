@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cfloat>
 #include <cmath>
@@ -172,16 +173,33 @@ const std::vector<float>& trial_magnitudes() {
   return points;
 }
 
-struct Candidate {
+// A change of sign between two trials, or a trial that lands on a root.
+struct Bracket {
   float low;   // the end nearer zero
   float high;  // the end further out (equal to low for an exact zero)
   double low_difference;
   double high_difference;
 };
 
+// Three trials in a row of one sign where the middle one is the smallest in magnitude: the sides
+// may touch between the outer two without crossing.
+struct Dip {
+  float low;
+  float high;
+};
+
+// Substitution: both sides agree to a few units in the last place of the larger one.
+bool sides_agree(Equation& equation, float x) {
+  const auto d = equation.difference(x);
+  if (!d) return false;
+  const double scale = equation.last_scale();
+  const double ulp = std::nextafter(static_cast<float>(scale), FLT_MAX) - scale;
+  return std::fabs(*d) <= 4 * ulp;
+}
+
 // The root inside a sign change, to the float whose difference is smallest; none when the
 // change is a jump (a pole) rather than a root, or a side has no value on the way.
-std::optional<float> refine(Equation& equation, const Candidate& c) {
+std::optional<float> refine(Equation& equation, const Bracket& c) {
   if (c.low == c.high) return c.low;
   struct NoValue {};
   auto f = [&](double x) {
@@ -215,15 +233,13 @@ std::optional<float> refine(Equation& equation, const Candidate& c) {
   const bool low_better = std::fabs(f_low) <= std::fabs(f_high);
   const float x = low_better ? low : high;
 
-  // Checked by substitution: both sides agree to a few units in the last place of the larger
-  // one; or the sign changes between x and its neighbouring float, so that no float comes closer,
-  // and the difference there is small beside the sides or beside x: a root whose sides cancel
-  // (exp(x) + x = 0), not a pole, where the sides leap (tan at 90 degrees).
+  // Checked by substitution; or the sign changes between x and its neighbouring float, so that
+  // no float comes closer, and the difference there is small beside the sides or beside x: a root
+  // whose sides cancel (exp(x) + x = 0), not a pole, where the sides leap (tan at 90 degrees).
+  if (sides_agree(equation, x)) return x;
   const auto d = equation.difference(x);
   if (!d) return std::nullopt;
   const double scale = equation.last_scale();
-  const double ulp = std::nextafter(static_cast<float>(scale), FLT_MAX) - scale;
-  if (std::fabs(*d) <= 4 * ulp) return x;
   const bool neighbours = std::nextafter(low, high) == high;
   const bool sign_change = (f_low < 0) != (f_high < 0);
   const bool small = std::fabs(*d) <= scale * 0x1p-10 ||
@@ -232,15 +248,135 @@ std::optional<float> refine(Equation& equation, const Candidate& c) {
   return std::nullopt;
 }
 
+// The float with the fewest significant digits in [low, high] (low <= high), the one nearest the
+// middle among those.
+float plainest_between(float low, float high) {
+  if (low <= 0 && high >= 0) return 0;
+  const double middle = (double{low} + high) / 2;
+  const double largest = std::max(std::fabs(low), std::fabs(high));
+  const int leading = static_cast<int>(std::floor(std::log10(largest)));
+  for (int digits = 1; digits <= 9; ++digits) {
+    const double unit = std::pow(10.0, leading - digits + 1);
+    const double nearest = std::clamp(std::round(middle / unit) * unit,
+                                      std::ceil(low / unit) * unit, std::floor(high / unit) * unit);
+    const float candidate = static_cast<float>(nearest);
+    if (candidate >= low && candidate <= high) return candidate;
+  }
+  return static_cast<float>(middle);
+}
+
+// The far end of the run of floats from x towards `limit` where the sides agree, to within an
+// eighth of the run.
+float agreeing_run_end(Equation& equation, float x, float limit) {
+  const double direction = limit > x ? 1 : -1;
+  double inside = x;
+  double step = std::fabs(std::nextafter(x, limit) - double{x});
+  double outside = limit;
+  for (int doubling = 0; doubling < 64; ++doubling, step *= 2) {
+    const double y = x + direction * step;
+    if ((y - limit) * direction >= 0) break;
+    if (!sides_agree(equation, static_cast<float>(y))) {
+      outside = y;
+      break;
+    }
+    inside = y;
+  }
+  for (int halving = 0; halving < 3; ++halving) {
+    const double middle = (inside + outside) / 2;
+    if (sides_agree(equation, static_cast<float>(middle))) {
+      inside = middle;
+    } else {
+      outside = middle;
+    }
+  }
+  return static_cast<float>(inside);
+}
+
+// A root where the sides touch inside a dip: the least of |left - right| there, taken when the
+// sides agree at it. Sides that touch agree over a run of floats, all equally roots: the plainest
+// of them is taken (90 rather than 89.99872 for sin(x) * sin(x) = 1).
+std::optional<float> touching_root(Equation& equation, const Dip& dip) {
+  struct NoValue {};
+  auto magnitude = [&](double x) {
+    const auto d = equation.difference(static_cast<float>(x));
+    if (!d) throw NoValue{};
+    return std::fabs(*d);
+  };
+  const float low = std::min(dip.low, dip.high);
+  const float high = std::max(dip.low, dip.high);
+  float x;
+  double least;
+  try {
+    constexpr int kBits = 16;
+    std::uintmax_t iterations = 40;
+    const auto found = boost::math::tools::brent_find_minima(magnitude, double{low}, double{high},
+                                                             kBits, iterations);
+    x = static_cast<float>(found.first);
+    least = magnitude(x);
+    // The minimiser stops within its tolerance of the least difference: walk the floats down to
+    // it, in strides halving from that tolerance to one float.
+    double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
+    for (int move = 0; move < 64; ++move) {
+      const double unit = std::nextafter(std::fabs(x), FLT_MAX) - std::fabs(x);
+      bool moved = false;
+      for (const double direction : {-1.0, 1.0}) {
+        const float next = static_cast<float>(x + direction * std::max(stride, unit));
+        if (next == x || next < low || next > high) continue;
+        const double there = magnitude(next);
+        if (there < least) {
+          x = next;
+          least = there;
+          moved = true;
+          break;
+        }
+      }
+      if (moved) continue;
+      if (stride <= unit) break;
+      stride /= 2;
+    }
+  } catch (const NoValue&) {
+    return std::nullopt;
+  }
+  if (!sides_agree(equation, x)) return std::nullopt;
+  const float plain =
+      plainest_between(agreeing_run_end(equation, x, low), agreeing_run_end(equation, x, high));
+  return sides_agree(equation, plain) ? plain : x;
+}
+
+// |difference| falls from a to b and rises again to c, all three of one sign and none zero.
+bool is_dip(const Trial& a, const Trial& b, const Trial& c) {
+  const bool one_sign = (a.difference < 0) == (b.difference < 0) &&
+                        (b.difference < 0) == (c.difference < 0) && a.difference != 0 &&
+                        b.difference != 0 && c.difference != 0;
+  return one_sign && std::fabs(b.difference) < std::fabs(a.difference) &&
+         std::fabs(b.difference) < std::fabs(c.difference);
+}
+
 // Nearer zero first; the positive one on equal magnitude.
 bool nearer_zero(float a, float b) {
   if (std::fabs(a) != std::fabs(b)) return std::fabs(a) < std::fabs(b);
   return a > b;
 }
 
-// The trial points of one sign, walked outwards. A change of sign between neighbouring trials, or
-// a trial that lands on a root, is a bracket. Where a side has no value the walk finds the edge
-// of the values first, so that a root between the edge and the next trial is not lost.
+// A bracket or a dip, by its end nearer zero.
+struct Candidate {
+  float inner;
+  bool touching;  // a dip, not a bracket
+  Bracket bracket;
+  Dip dip;
+};
+
+Candidate candidate_of(const Bracket& b) {
+  return {b.low, false, b, {}};
+}
+
+Candidate candidate_of(const Dip& d) {
+  return {std::fabs(d.low) < std::fabs(d.high) ? d.low : d.high, true, {}, d};
+}
+
+// The trial points of one sign, walked outwards into brackets and dips. Where a side has no value
+// the walk finds the edge of the values first, so that a root between the edge and the next
+// trial is not lost.
 class SignWalk {
  public:
   SignWalk(Equation& equation, float sign, std::optional<double> at_zero)
@@ -253,12 +389,12 @@ class SignWalk {
   }
 
   bool done() const { return next_ == magnitudes_.size(); }
-  // The magnitude of the last trial taken: every bracket still to come lies at least this far out
-  // (its end nearer zero is this trial or beyond it).
+  // The magnitude of the last trial taken: every candidate still to come lies at least about this
+  // far out.
   float reached() const { return reached_; }
 
-  // Takes the next trial point. A step finds at most one bracket, which waits in `found` until it
-  // is taken.
+  // Takes the next trial point. A step finds at most one candidate, which waits in `found` until
+  // it is taken.
   void step() {
     const float magnitude = magnitudes_[next_++];
     reached_ = magnitude;
@@ -267,27 +403,41 @@ class SignWalk {
     if (!d) {
       if (previous_) consider(*previous_, edge(*previous_, x));
       previous_.reset();
+      before_previous_.reset();
       without_value_ = x;
       return;
     }
     const Trial here{x, *d};
+    if (next_ == 1 && previous_) first = here;
     if (!previous_ && without_value_) previous_ = edge(here, *without_value_);
     if (previous_) {
       consider(*previous_, here);
     } else if (here.difference == 0) {
-      found = Candidate{x, x, 0, 0};
+      found = candidate_of(Bracket{x, x, 0, 0});
     }
+    before_previous_ = previous_;
     previous_ = here;
   }
 
   std::optional<Candidate> found;
+  std::optional<Trial> first;  // the first trial, when the one at zero has a value
 
  private:
   void consider(const Trial& a, const Trial& b) {
     if (b.difference == 0) {
-      found = Candidate{b.x, b.x, 0, 0};
-    } else if (a.difference != 0 && (a.difference < 0) != (b.difference < 0)) {
-      found = Candidate{a.x, b.x, a.difference, b.difference};
+      found = candidate_of(Bracket{b.x, b.x, 0, 0});
+    } else if (a.difference == 0) {
+      // Past a trial on a root, the sign just beyond it tells whether another root follows
+      // before b: (x * x - 4) * (x * x - 9) = 0 lands on 2 and has 3 before the trial at 5.
+      const float beyond = static_cast<float>(a.x + (double{b.x} - a.x) / 1024);
+      const auto d = equation_.difference(beyond);
+      if (d && *d != 0 && (*d < 0) != (b.difference < 0)) {
+        found = candidate_of(Bracket{beyond, b.x, *d, b.difference});
+      }
+    } else if ((a.difference < 0) != (b.difference < 0)) {
+      found = candidate_of(Bracket{a.x, b.x, a.difference, b.difference});
+    } else if (before_previous_ && is_dip(*before_previous_, a, b)) {
+      found = candidate_of(Dip{before_previous_->x, b.x});
     }
   }
 
@@ -310,49 +460,65 @@ class SignWalk {
   std::size_t next_ = 0;
   float reached_ = 0;
   std::optional<Trial> previous_;
+  std::optional<Trial> before_previous_;
   std::optional<float> without_value_;
 };
 
-// The brackets of both signs nearest zero first (the positive one first at equal distance, an
-// exact root at zero before all), each sign walked only as far as that order needs.
-class Brackets {
- public:
-  Brackets(Equation& equation, std::optional<double> at_zero)
-      : walks_{SignWalk(equation, 1.0f, at_zero), SignWalk(equation, -1.0f, at_zero)} {
-    if (at_zero && *at_zero == 0) at_zero_ = Candidate{0, 0, 0, 0};
-  }
+// Walks both signs outwards together and refines the candidates nearest zero first (the positive
+// one first at equal distance, a root at zero before all) into the solution's roots. An equation
+// with a periodic side has roots without end: the search stops once it holds kMostRoots and
+// every place left lies further out than all of them, or after kMostCandidates, and says that it
+// left some.
+void find_roots(Equation& equation, std::optional<double> at_zero, SearchSolution& solution) {
+  constexpr std::size_t kMostRoots = 12;
+  constexpr std::size_t kMostCandidates = 16;
+  std::vector<float>& roots = solution.roots;
+  float furthest = 0;
+  std::size_t tried = 0;
+  auto take = [&](const Candidate& c) {
+    ++tried;
+    const auto root = c.touching ? touching_root(equation, c.dip) : refine(equation, c.bracket);
+    if (!root) return;
+    const float value = *root == 0 ? 0.0f : *root;  // no negative zero
+    if (std::find(roots.begin(), roots.end(), value) != roots.end()) return;
+    roots.push_back(value);
+    furthest = std::max(furthest, std::fabs(value));
+  };
 
-  // The next bracket; none when there is none left, or when every one left lies further out than
-  // `limit`.
-  std::optional<Candidate> next(float limit) {
-    if (at_zero_) return std::exchange(at_zero_, std::nullopt);
-    for (;;) {
-      // The walk whose next bracket comes first, or could: a waiting bracket's distance, or the
-      // distance its walk has reached; the positive walk first at equal distance.
-      SignWalk* first = nullptr;
-      float first_distance = 0;
-      for (SignWalk& walk : walks_) {
-        if (!walk.found && walk.done()) continue;
-        const float distance = walk.found ? inner_distance(*walk.found) : walk.reached();
-        if (!first || distance < first_distance) {
-          first = &walk;
-          first_distance = distance;
-        }
+  if (at_zero && *at_zero == 0) take(candidate_of(Bracket{0, 0, 0, 0}));
+  std::array<SignWalk, 2> walks{SignWalk(equation, 1.0f, at_zero),
+                                SignWalk(equation, -1.0f, at_zero)};  // positive, negative
+  for (SignWalk& walk : walks) walk.step();
+  const auto& [above, below] = std::pair{walks[0].first, walks[1].first};
+  if (above && below && is_dip(*below, Trial{0, *at_zero}, *above)) {
+    take(candidate_of(Dip{below->x, above->x}));
+  }
+  for (;;) {
+    // The walk whose next candidate comes first, or could: a waiting candidate's distance, or the
+    // distance its walk has reached; the positive walk first at equal distance.
+    SignWalk* first = nullptr;
+    float first_distance = 0;
+    for (SignWalk& walk : walks) {
+      if (!walk.found && walk.done()) continue;
+      const float distance = walk.found ? std::fabs(walk.found->inner) : walk.reached();
+      if (!first || distance < first_distance) {
+        first = &walk;
+        first_distance = distance;
       }
-      if (!first || first_distance > limit) return std::nullopt;
-      if (first->found) return std::exchange(first->found, std::nullopt);
+    }
+    if (!first) break;
+    if ((roots.size() >= kMostRoots && first_distance > furthest) || tried == kMostCandidates) {
+      solution.more_roots = true;
+      break;
+    }
+    if (first->found) {
+      take(*std::exchange(first->found, std::nullopt));
+    } else {
       first->step();
     }
   }
-
- private:
-  static float inner_distance(const Candidate& c) {
-    return std::min(std::fabs(c.low), std::fabs(c.high));
-  }
-
-  std::array<SignWalk, 2> walks_;  // positive, negative
-  std::optional<Candidate> at_zero_;
-};
+  std::sort(roots.begin(), roots.end(), nearer_zero);
+}
 
 }  // namespace
 
@@ -366,33 +532,13 @@ SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_
     return solution;
   }
 
-  // Refine brackets outwards until the nearest root is certain and a second one has been seen
-  // (or a few brackets turned out to be poles).
-  constexpr int kMostRefinements = 12;
-  std::optional<float> best;
-  if (equation.has_unknown()) {
-    Brackets brackets(equation, at_zero);
-    for (int refinements = 1; refinements <= kMostRefinements; ++refinements) {
-      const float limit = best && solution.other_roots ? std::fabs(*best) : INFINITY;
-      const auto candidate = brackets.next(limit);
-      if (!candidate) break;
-      const auto root = refine(equation, *candidate);
-      if (!root) continue;
-      const float value = *root == 0 ? 0.0f : *root;  // no negative zero
-      if (!best) {
-        best = value;
-      } else if (value != *best) {
-        solution.other_roots = true;
-        if (nearer_zero(value, *best)) best = value;
-      }
-    }
-  }
-  if (!best) {
+  if (equation.has_unknown()) find_roots(equation, at_zero, solution);
+  if (solution.roots.empty()) {
     messages.show(kTitleError, kTextNoSolution);
     return solution;
   }
   solution.found = true;
-  solution.value = *best;
+  solution.value = solution.roots.front();
   return solution;
 }
 

@@ -5,6 +5,7 @@
 // exponent within a function, and so on.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/messages.h"
 #include "engine/module1.h"
@@ -13,8 +14,14 @@ namespace zarukusu {
 
 struct SearchSolution {
   bool found = false;
-  float value = 0;           // the root of smallest magnitude (the positive one on a tie)
-  bool other_roots = false;  // another root was seen further out
+  float value = 0;  // the root of smallest magnitude (the positive one on a tie): roots.front()
+  // Every distinct root the search confirmed, by increasing magnitude, the positive one first on
+  // a tie.
+  std::vector<float> roots;
+  // The search stopped with places further out still to look at (a periodic side has roots
+  // without end).
+  bool more_roots = false;
+  bool other_roots() const { return roots.size() > 1; }
 };
 
 inline constexpr std::string_view kTextOtherRoots = "他にも解があります";

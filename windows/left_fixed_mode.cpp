@@ -41,8 +41,8 @@ bool Program::left_fixed() const {
 }
 
 void Form1::show_mode() {
-  auto& left_cell = element<QLabel>("L_keisu", 0);
-  auto& unknown_button = control<QPushButton>(QStringLiteral("Command1"));
+  auto& left_cell = L_keisu_[0];
+  auto& unknown_button = *Command1_;
   if (program_.left_fixed()) {
     // A committed left side stays on display; only an empty cell takes the placeholder.
     if (left_cell.text().isEmpty()) {
@@ -50,7 +50,7 @@ void Form1::show_mode() {
       left_cell.setText(kPlaceholder);
       left_cell.raise();
     }
-    control<QPushButton>(QStringLiteral("Command2")).setEnabled(false);
+    Command2_->setEnabled(false);
     unknown_button.setText(QStringLiteral("右辺"));
   } else {
     if (left_cell.text() == kPlaceholder) {
@@ -59,7 +59,7 @@ void Form1::show_mode() {
     }
     unknown_button.setText(QStringLiteral("変数選択"));
   }
-  control<QAction>(QStringLiteral("default")).setChecked(program_.left_fixed());
+  default_->setChecked(program_.left_fixed());
 }
 
 }  // namespace zarukusu

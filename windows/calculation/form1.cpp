@@ -33,16 +33,16 @@ Form1::Form1(Program& program)
 Form1::~Form1() = default;
 
 void Form1::connect_handlers() {
-  connect(&control<QPushButton>("Command11"), &QPushButton::clicked, this, &Form1::Command11_Click);
+  connect(&*Command11_, &QPushButton::clicked, this, &Form1::Command11_Click);
 
-  connect(&control<QAction>("end"), &QAction::triggered, this, &Form1::end_Click);
-  connect(&control<QAction>("helpfile1"), &QAction::triggered, this, &Form1::helpfile1_Click);
-  connect(&control<QAction>("helpfile2"), &QAction::triggered, this, &Form1::helpfile2_Click);
-  connect(&control<QAction>("version"), &QAction::triggered, this, &Form1::version_Click);
+  connect(&*end_, &QAction::triggered, this, &Form1::end_Click);
+  connect(&*helpfile1_, &QAction::triggered, this, &Form1::helpfile1_Click);
+  connect(&*helpfile2_, &QAction::triggered, this, &Form1::helpfile2_Click);
+  connect(&*version_, &QAction::triggered, this, &Form1::version_Click);
 
   // The check mark of "左辺を固定" is the mode's: only show_mode moves it, so the
   // toggle the menu makes on its own is taken back before the handler runs.
-  auto& mode_item = control<QAction>("default");
+  auto& mode_item = *default_;
   connect(&mode_item, &QAction::triggered, this, [this, &mode_item](bool checked) {
     mode_item.setChecked(!checked);
     default_Click();

@@ -9,19 +9,30 @@
 
 #include "engine/module1.h"
 #include "files/expression_file.h"
+#include "platform/bound_control.h"
 #include "platform/designed_window.h"
 
+class QAction;
 class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace zarukusu {
+namespace platform {
+class LineControl;
+}  // namespace platform
 
 class Program;
 class BackgroundText;
-class Form5;      // storage/form5.h
-class OpenPanel;  // storage/open_panel.h
+class Form5;      // windows/storage/form5.h
+class OpenPanel;  // windows/storage/open_panel.h
 namespace pp {
-class PpPanel;  // pp/pp_panel.h
+class PpPanel;  // windows/pp/pp_panel.h
 }  // namespace pp
 
 // The calculation window, the main window of the program. Its controls live on the client
@@ -125,7 +136,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   Form5* form5() const;  // the save window while it is open, otherwise null
   OpenPanel& open_panel() const { return *open_panel_; }
 
-  // The PP panel (form1_pp.cpp; the panel itself in pp/).
+  // The PP panel (form1_pp.cpp; the panel itself in windows/pp/).
   void pp_Click();  // "PPファイル": shows Frame2
 
  protected:
@@ -138,6 +149,38 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void connect_handlers();
 
   Program& program_;
+  // The controls the handlers use, by their designed names.
+  platform::BoundControl<QLabel> Answer_{*this, "Answer"};
+  platform::BoundControl<QPushButton> Command1_{*this, "Command1"};
+  platform::BoundControl<QPushButton> Command2_{*this, "Command2"};
+  platform::BoundControl<QPushButton> Command3_{*this, "Command3"};
+  platform::BoundControl<QPushButton> Command9_{*this, "Command9"};
+  platform::BoundControl<QPushButton> Command10_{*this, "Command10"};
+  platform::BoundControl<QPushButton> Command11_{*this, "Command11"};
+  platform::BoundControl<QGroupBox> Frame2_{*this, "Frame2"};
+  platform::BoundControl<QGroupBox> Frame4_{*this, "Frame4"};
+  platform::BoundControl<QLabel> Label4_{*this, "Label4"};
+  platform::BoundControl<QLabel> Label5_{*this, "Label5"};
+  platform::BoundControl<QLabel> Label6_{*this, "Label6"};
+  platform::BoundControl<QListWidget> List2_{*this, "List2"};
+  platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
+  platform::BoundControl<QLineEdit> Text4_{*this, "Text4"};
+  platform::BoundControl<QAction> akeru_{*this, "akeru"};
+  platform::BoundControl<QAction> default_{*this, "default"};
+  platform::BoundControl<QAction> end_{*this, "end"};
+  platform::BoundControl<QAction> helpfile1_{*this, "helpfile1"};
+  platform::BoundControl<QAction> helpfile2_{*this, "helpfile2"};
+  platform::BoundControl<QAction> old_{*this, "old"};
+  platform::BoundControl<QAction> pp_{*this, "pp"};
+  platform::BoundControl<QAction> ppview_{*this, "ppview"};
+  platform::BoundControl<QAction> sav_{*this, "sav"};
+  platform::BoundControl<QAction> version_{*this, "version"};
+  platform::BoundArray<QLabel, kCells> L_keisu_{*this, "L_keisu"};
+  platform::BoundArray<QRadioButton, 3> ModeOption_{*this, "ModeOption"};
+  platform::BoundArray<platform::LineControl, kCells> RLine_{*this, "RLine"};
+  platform::BoundArray<QLabel, kCells> R_keisu_{*this, "R_keisu"};
+  platform::BoundArray<QLabel, kCells> Takeout_{*this, "Takeout"};
+  platform::BoundArray<QPushButton, kVarSlots> hensu_{*this, "hensu"};
 
   // Entering values and computing (form1_entry.cpp, form1_compute.cpp, form1_history.cpp).
   void connect_entry_handlers();
@@ -165,8 +208,12 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // Solving by search where the inversion cannot undo the shape (form1_search.cpp).
   bool inversion_solves(int unknown);  // loads the unknown's side to look at its shape
   void solve_unknown_by_search(int unknown);
-  QString other_roots_note() const;  // what the history line adds after the answer
-  bool other_roots_ = false;         // the last computation saw roots besides the one shown
+  // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other
+  // answer.
+  void show_answer(const QString& text, const QString& roots = {});
+  // What the history line adds after the answer: the roots of the last computation besides the
+  // one shown, empty when it saw none.
+  QString roots_note_;
   bool found_no_solution_ = false;
   bool answered_ = false;
 

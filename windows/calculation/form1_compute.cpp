@@ -111,7 +111,7 @@ QString Form1::result_text(float value) const {
 }
 
 void Form1::connect_compute_handlers() {
-  connect(&control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
+  connect(&*Command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
 
 void Form1::load_side(std::uint8_t side) {
@@ -152,19 +152,18 @@ void Form1::recompute_dependent_variables(int changed) {
 void Form1::compute_right_side() {
   Module1& m = program_.record();
   const BorrowedBuffer borrowed(m);
-  other_roots_ = false;
+  roots_note_.clear();
   found_no_solution_ = false;
   load_side(kRightSide);
   evaluate_expression(m, program_.messages());
-  control<QLabel>("Answer").setText(result_text(m.calc_result));
+  show_answer(result_text(m.calc_result));
   answered_ = m.calc_failed != kTrue && std::isfinite(m.calc_result);
 }
 
 void Form1::Command2_Click() {
   Module1& m = program_.record();
   const BorrowedBuffer borrowed(m);
-  auto& answer = control<QLabel>("Answer");
-  other_roots_ = false;
+  roots_note_.clear();
   found_no_solution_ = false;
   answered_ = false;
 
@@ -174,7 +173,7 @@ void Form1::Command2_Click() {
   if (unknown < 0 || unknown >= kVarSlots) return;
 
   if (m.var_value[unknown] != 0) {
-    answer.setText(value_text(m.var_value[unknown]));
+    show_answer(value_text(m.var_value[unknown]));
     answered_ = std::isfinite(m.var_value[unknown]);
     return;
   }
@@ -202,7 +201,7 @@ void Form1::Command2_Click() {
     // A side without the unknown that has no value leaves nothing to search against: the
     // engine says why, and the answer shows that nothing was computed.
     if (known_side_fails(unknown)) {
-      answer.setText(kNoResult);
+      show_answer(kNoResult);
       return;
     }
     solve_unknown_by_search(unknown);
@@ -213,7 +212,7 @@ void Form1::Command2_Click() {
   evaluate_expression(m, program_.messages());
   if (m.calc_failed == kTrue) {
     // The other side has no value: there is nothing to solve against.
-    answer.setText(kNoResult);
+    show_answer(kNoResult);
     return;
   }
   const float solved_before = m.solve_value;
@@ -228,7 +227,7 @@ void Form1::Command2_Click() {
     found_no_solution_ = true;
     return;
   }
-  answer.setText(result_text(m.solve_value));
+  show_answer(result_text(m.solve_value));
   answered_ = m.calc_failed != kTrue && std::isfinite(m.solve_value);
 }
 

@@ -443,8 +443,8 @@ void Form1::build_design() {
     }
   }
 
-  control<QLineEdit>("Text4").setMaxLength(kStepBoxLength);
-  element<QRadioButton>("ModeOption", 1).setChecked(true);
+  Text4_->setMaxLength(kStepBoxLength);
+  ModeOption_[1].setChecked(true);
 }
 
 }  // namespace zarukusu

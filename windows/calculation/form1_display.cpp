@@ -90,10 +90,10 @@ void watch_clicks(QLabel& label, std::function<void()> click) {
 }  // namespace
 
 void Form1::connect_display_handlers() {
-  connect(&control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
+  connect(&*Command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
   for (int i = 0; i <= kLastLabel; ++i) {
-    watch_clicks(element<QLabel>("L_keisu", i), [this, i] { L_keisu_Click(i); });
-    watch_clicks(element<QLabel>("R_keisu", i), [this, i] { R_keisu_Click(i); });
+    watch_clicks(L_keisu_[i], [this, i] { L_keisu_Click(i); });
+    watch_clicks(R_keisu_[i], [this, i] { R_keisu_Click(i); });
   }
 }
 
@@ -101,9 +101,9 @@ void Form1::show_right_side(std::span<const DisplayCell> cells) {
   check_fits(cells);
   // A fresh row lies flat: no fraction of it is stacked yet.
   hide_fraction_lines();
-  platform::move_twips(&element<QLabel>("R_keisu", 0), kRightSideLeft, kRowTop);
+  platform::move_twips(&R_keisu_[0], kRightSideLeft, kRowTop);
   for (std::size_t j = 0; j < cells.size(); ++j) {
-    write_cell(element<QLabel>("R_keisu", static_cast<int>(j)), cells[j]);
+    write_cell(R_keisu_[static_cast<int>(j)], cells[j]);
   }
   place_row(*this, "R_keisu", cells.size());
 }
@@ -114,16 +114,15 @@ void Form1::show_left_side(std::span<const DisplayCell> cells) {
   // whatever size the labels had before.
   int width = 0;
   for (std::size_t j = 0; j < cells.size(); ++j) {
-    auto& label = element<QLabel>("L_keisu", static_cast<int>(j));
+    auto& label = L_keisu_[static_cast<int>(j)];
     write_cell(label, cells[j]);
     width += width_twips(&label);
   }
   // The sum is a 16-bit whole number of twips; a wider side is held at the largest.
   const int w = std::min<int>(width, std::numeric_limits<std::int16_t>::max());
 
-  auto& first = element<QLabel>("L_keisu", 0);
-  platform::move_twips(&first, left_twips(&control<QLabel>("Label6")) - w - kGapBeforeEquals,
-                       top_twips(&first));
+  auto& first = L_keisu_[0];
+  platform::move_twips(&first, left_twips(&*Label6_) - w - kGapBeforeEquals, top_twips(&first));
   place_row(*this, "L_keisu", cells.size());
 }
 
@@ -135,14 +134,14 @@ void Form1::clear_sides(bool keep_left_first) {
       label.hide();
     }
   }
-  element<QLabel>("R_keisu", 0).clear();
-  if (!keep_left_first) element<QLabel>("L_keisu", 0).clear();
+  R_keisu_[0].clear();
+  if (!keep_left_first) L_keisu_[0].clear();
   // The lines belong to fractions of the side taken away.
   hide_fraction_lines();
 }
 
 void Form1::hide_fraction_lines() {
-  for (int i = 0; i <= kLastLabel; ++i) element<platform::LineControl>("RLine", i).hide();
+  for (int i = 0; i <= kLastLabel; ++i) RLine_[i].hide();
   // The cells the lines went with are written afresh.
   slash_taken_.clear();
 }
@@ -150,7 +149,7 @@ void Form1::hide_fraction_lines() {
 void Form1::Command11_Click() {
   Form2& assembly = program_.form2();
   // An equation on display (opened from a file, say) can be taken back from the keypad.
-  if (!element<QLabel>("R_keisu", 0).text().isEmpty()) {
+  if (!R_keisu_[0].text().isEmpty()) {
     assembly.set_undo_enabled(true);
   }
   assembly.show();

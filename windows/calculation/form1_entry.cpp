@@ -23,17 +23,16 @@ namespace zarukusu {
 
 void Form1::connect_entry_handlers() {
   for (int i = 0; i < kVarSlots; ++i) {
-    connect(&element<QPushButton>("hensu", i), &QPushButton::clicked, this,
-            [this, i] { hensu_Click(i); });
+    connect(&hensu_[i], &QPushButton::clicked, this, [this, i] { hensu_Click(i); });
   }
-  auto& unknown_button = control<QPushButton>("Command1");
+  auto& unknown_button = *Command1_;
   connect(&unknown_button, &QPushButton::clicked, this, &Form1::Command1_Click);
   // The second press of a double click arrives as a double click of its own.
   watch_mouse_down(
       unknown_button, [this](int button) { Command1_MouseDown(button); },
       /*double_clicks=*/true);
 
-  auto& text1 = control<QLineEdit>("Text1");
+  auto& text1 = *Text1_;
   ControlEvents::watch(text1, [this](QEvent& event) {
     if (event.type() == QEvent::FocusIn) Text1_GotFocus();
     if (event.type() == QEvent::FocusOut) Text1_LostFocus();
@@ -50,12 +49,12 @@ bool Form1::left_fixed_mode() const {
 }
 
 void Form1::hensu_Click(int index) {
-  const auto& button = element<QPushButton>("hensu", index);
+  const auto& button = hensu_[index];
   const Module1& m = program_.record();
   selected_var_ = static_cast<std::uint8_t>(index);
-  control<QLabel>("Label4").setText(button.text() + QStringLiteral("＝"));
-  control<QLabel>("Label5").setText(QString::fromStdString(m.var_detail[index]));
-  auto& text1 = control<QLineEdit>("Text1");
+  Label4_->setText(button.text() + QStringLiteral("＝"));
+  Label5_->setText(QString::fromStdString(m.var_detail[index]));
+  auto& text1 = *Text1_;
   text1.setText(value_text(m.var_value[index]));
   text1.selectAll();
   text1.setFocus();
@@ -63,12 +62,12 @@ void Form1::hensu_Click(int index) {
 
 void Form1::Text1_GotFocus() {
   // A dependent variable takes its value from its expression, never from the keyboard.
-  control<QLineEdit>("Text1").setReadOnly(program_.record().var_term_count[selected_var_] != 0);
+  Text1_->setReadOnly(program_.record().var_term_count[selected_var_] != 0);
 }
 
 void Form1::Text1_KeyDown(int key_code) {
   if (key_code != kKeyDown) return;
-  auto& first_button = element<QPushButton>("hensu", 0);
+  auto& first_button = hensu_[0];
   if (!first_button.isHidden()) first_button.setFocus();
 }
 
@@ -77,7 +76,7 @@ void Form1::Text1_LostFocus() {
 }
 
 void Form1::Text1_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter || control<QLabel>("Label4").text().isEmpty()) return;
+  if (key_ascii != kKeyEnter || Label4_->text().isEmpty()) return;
 
   if (commit_value()) {
     const bool fixed = left_fixed_mode();
@@ -89,17 +88,17 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     // The new result and a note when the search saw other roots than the one shown; a
     // computation that reached none says so as the answer box does for a value that is no
     // number, never with the older answer still in view.
-    QString line = element<QPushButton>("hensu", selected_var_).text() + QStringLiteral("=") +
+    QString line = hensu_[selected_var_].text() + QStringLiteral("=") +
                    value_text(program_.record().var_value[selected_var_]) + QStringLiteral("→");
-    if (!fixed) line += control<QPushButton>("Command1").text() + QStringLiteral("=");
-    const QString result = answered_ ? control<QLabel>("Answer").text()
-                                     : value_text(std::numeric_limits<float>::quiet_NaN());
-    add_history_line(line + result + other_roots_note());
+    if (!fixed) line += Command1_->text() + QStringLiteral("=");
+    const QString result =
+        answered_ ? Answer_->text() : value_text(std::numeric_limits<float>::quiet_NaN());
+    add_history_line(line + result + roots_note_);
   }
 
   // While the PP panel is shown its runs drive this box, and the focus stays where it is.
-  if (control<QGroupBox>("Frame2").isHidden()) {
-    auto& text1 = control<QLineEdit>("Text1");
+  if (Frame2_->isHidden()) {
+    auto& text1 = *Text1_;
     text1.selectAll();
     text1.setFocus();
   }
@@ -111,12 +110,12 @@ void Form1::Command1_Click() {
     compute_right_side();
     return;
   }
-  const auto& offered = element<QPushButton>("hensu", next_unknown_);
+  const auto& offered = hensu_[next_unknown_];
   if (offered.isHidden()) return;
-  control<QPushButton>("Command2").setEnabled(true);
-  control<QPushButton>("Command1").setText(offered.text());
+  Command2_->setEnabled(true);
+  Command1_->setText(offered.text());
   ++next_unknown_;
-  if (next_unknown_ >= kVarSlots || element<QPushButton>("hensu", next_unknown_).isHidden()) {
+  if (next_unknown_ >= kVarSlots || hensu_[next_unknown_].isHidden()) {
     next_unknown_ = 0;
   }
 }
@@ -133,7 +132,7 @@ void Form1::Command1_MouseDown(int button) {
 
 bool Form1::commit_value() {
   Module1& m = program_.record();
-  auto& text1 = control<QLineEdit>("Text1");
+  auto& text1 = *Text1_;
   const int var = selected_var_;
   const QString shown = value_text(m.var_value[var]);
   // The text as shown: also a dependent variable whose expression had no value keeps it.
@@ -162,8 +161,8 @@ void Form1::variable_value_changed(int var) {
   recompute_dependent_variables(var);
   store_linked_value(var, m.var_value[var]);
   // The box must not hold the old value: leaving it would type that back in.
-  if (var == selected_var_ && !control<QLabel>("Label4").text().isEmpty()) {
-    control<QLineEdit>("Text1").setText(value_text(m.var_value[var]));
+  if (var == selected_var_ && !Label4_->text().isEmpty()) {
+    Text1_->setText(value_text(m.var_value[var]));
   }
 }
 

@@ -21,46 +21,46 @@ const QString kHistoryRule = QStringLiteral("----------");
 }  // namespace
 
 std::optional<double> Form1::enter_value(const QString& value) {
-  auto& text1 = control<QLineEdit>("Text1");
+  auto& text1 = *Text1_;
   text1.setText(value);
   int key_ascii = kKeyEnter;
   Text1_KeyPress(key_ascii);
 
   // A value the chosen variable cannot hold is refused, and the box shows the old value
   // again: nothing was computed at this one.
-  if (!control<QLabel>("Label4").text().isEmpty() && text1.text() != value) return std::nullopt;
+  if (!Label4_->text().isEmpty() && text1.text() != value) return std::nullopt;
   // A computation that reached no number may leave an older answer in view, which is not this
   // value's.
   if (!answered_) return std::nullopt;
-  return text_to_number(control<QLabel>("Answer").text().toStdString());
+  return text_to_number(Answer_->text().toStdString());
 }
 
 void Form1::forget_chosen_variable() {
-  control<QLineEdit>("Text1").clear();
-  control<QLabel>("Label4").clear();
-  control<QLabel>("Label5").clear();
+  Text1_->clear();
+  Label4_->clear();
+  Label5_->clear();
 }
 
 QString Form1::variable_name(int v) const {
-  return element<QPushButton>("hensu", v).text();
+  return hensu_[v].text();
 }
 
 void Form1::set_variable_name(int v, const QString& name) {
-  element<QPushButton>("hensu", v).setText(name);
+  hensu_[v].setText(name);
 }
 
 bool Form1::variable_shown(int v) const {
-  return !element<QPushButton>("hensu", v).isHidden();
+  return !hensu_[v].isHidden();
 }
 
 QString Form1::chosen_variable_name() const {
-  if (control<QLabel>("Label4").text().isEmpty()) return {};
+  if (Label4_->text().isEmpty()) return {};
   return variable_name(selected_var_);
 }
 
 QString Form1::unknown_name() const {
   if (program_.left_fixed()) return {};
-  const QString offered = control<QPushButton>("Command1").text();
+  const QString offered = Command1_->text();
   for (int i = 0; i < kVarSlots; ++i) {
     if (variable_shown(i) && variable_name(i) == offered) return offered;
   }
@@ -68,14 +68,14 @@ QString Form1::unknown_name() const {
 }
 
 QString Form1::post_equation(const QString& equation, const std::array<QString, kVarSlots>& names) {
-  auto& history = control<QListWidget>("List2");
+  auto& history = *List2_;
   history.addItem(kHistoryRule);
   history.addItem(equation);
 
   const Module1& r = program_.record();
   QString vars = QStringLiteral("(");
   for (int v = 0; v < kVarSlots; ++v) {
-    auto& button = element<QPushButton>("hensu", v);
+    auto& button = hensu_[v];
     const QString& name = names[static_cast<std::size_t>(v)];
     if (name.isEmpty()) {
       button.hide();
@@ -95,7 +95,7 @@ QString Form1::post_equation(const QString& equation, const std::array<QString, 
 }
 
 void Form1::set_fraction_enabled(bool enabled) {
-  control<QPushButton>("Command3").setEnabled(enabled);
+  Command3_->setEnabled(enabled);
 }
 
 }  // namespace zarukusu

@@ -197,7 +197,7 @@ void FractionView::put_back(const Fraction& f, LineControl& line, int later_line
 // Told by what the view did to the cell, not by the records: the assembly window may rewrite
 // them while a fraction is stacked.
 QString Form1::flat_right_text(int index) const {
-  const QString text = element<QLabel>("R_keisu", index).text();
+  const QString text = R_keisu_[index].text();
   return slash_taken_.contains(index) ? text + '/' : text;
 }
 

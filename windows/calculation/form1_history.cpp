@@ -16,12 +16,12 @@ namespace zarukusu {
 
 void Form1::connect_history_handlers() {
   // The panel lies over the entry row when shown and hides what is beneath it.
-  control<QGroupBox>("Frame4").setAutoFillBackground(true);
-  connect(&control<QAction>("old"), &QAction::triggered, this, &Form1::old_Click);
-  connect(&control<QPushButton>("Command9"), &QPushButton::clicked, this, &Form1::Command9_Click);
-  connect(&control<QPushButton>("Command10"), &QPushButton::clicked, this, &Form1::Command10_Click);
+  Frame4_->setAutoFillBackground(true);
+  connect(&*old_, &QAction::triggered, this, &Form1::old_Click);
+  connect(&*Command9_, &QPushButton::clicked, this, &Form1::Command9_Click);
+  connect(&*Command10_, &QPushButton::clicked, this, &Form1::Command10_Click);
 
-  auto& list = control<QListWidget>("List2");
+  auto& list = *List2_;
   // Every line is one line of text of the same height. Taking one line's size for all keeps a
   // new line from measuring every other line again: with 10,000 lines and the panel shown,
   // about 40 ms for each line added. Lines wider than the box are cut at its edge.
@@ -29,7 +29,7 @@ void Form1::connect_history_handlers() {
   connect(&list, &QListWidget::itemDoubleClicked, this, &Form1::List2_DblClick);
 
   for (int i = 1; i <= 2; ++i) {
-    auto& place = element<QLabel>("Takeout", i);
+    auto& place = Takeout_[i];
     // A label has no click of its own: a left press taken here, and its release over the label.
     ControlEvents::watch(place, [this, &place, i](QEvent& event) {
       if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonRelease) {
@@ -47,33 +47,33 @@ void Form1::connect_history_handlers() {
 }
 
 void Form1::add_history_line(const QString& line) {
-  control<QListWidget>("List2").addItem(line);
+  List2_->addItem(line);
 }
 
 void Form1::old_Click() {
-  auto& panel = control<QGroupBox>("Frame4");
+  auto& panel = *Frame4_;
   panel.raise();
   panel.show();
 }
 
 void Form1::Command9_Click() {
-  control<QGroupBox>("Frame4").hide();
+  Frame4_->hide();
 }
 
 void Form1::Command10_Click() {
-  control<QListWidget>("List2").clear();
+  List2_->clear();
 }
 
 void Form1::List2_DblClick() {
-  const QList<QListWidgetItem*> selected = control<QListWidget>("List2").selectedItems();
+  const QList<QListWidgetItem*> selected = List2_->selectedItems();
   if (selected.isEmpty()) return;
-  auto& first = element<QLabel>("Takeout", 1);
-  QLabel& place = first.text().isEmpty() ? first : element<QLabel>("Takeout", 2);
+  auto& first = Takeout_[1];
+  QLabel& place = first.text().isEmpty() ? first : Takeout_[2];
   place.setText(selected.front()->text());
 }
 
 void Form1::Takeout_Click(int index) {
-  element<QLabel>("Takeout", index).clear();
+  Takeout_[index].clear();
 }
 
 }  // namespace zarukusu

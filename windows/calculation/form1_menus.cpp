@@ -57,7 +57,7 @@ void Form1::default_Click() {
   for (int i = 0; i < kVarSlots; ++i) {
     const QString name = form2.variable_name(i);
     if (name.isEmpty()) continue;
-    auto& button = element<QPushButton>("hensu", i);
+    auto& button = hensu_[i];
     button.setText(name);
     button.show();
   }

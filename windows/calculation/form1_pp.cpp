@@ -10,9 +10,9 @@ namespace zarukusu {
 
 void Form1::connect_pp_handlers() {
   // A child of the frame, it goes with the window.
-  pp_panel_ = new pp::PpPanel(program_, *this, control<QGroupBox>("Frame2"));
-  connect(&control<QAction>("pp"), &QAction::triggered, this, &Form1::pp_Click);
-  pp_panel_->views().attach_file_menu(control<QAction>("ppview"));
+  pp_panel_ = new pp::PpPanel(program_, *this, *Frame2_);
+  connect(&*pp_, &QAction::triggered, this, &Form1::pp_Click);
+  pp_panel_->views().attach_file_menu(*ppview_);
 }
 
 void Form1::pp_Click() {

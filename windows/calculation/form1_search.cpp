@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "engine/engine.h"
+#include "engine/roots_text.h"
 #include "engine/search_solver.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -27,16 +28,15 @@ void Form1::solve_unknown_by_search(int unknown) {
   // The registers as a solve leaves them: the answer is a number.
   m.solve_value = solution.value;
   m.calc_failed = kFalse;
-  other_roots_ = solution.other_roots;
-  control<QLabel>("Answer").setText(value_text(solution.value));
+  roots_note_ = QString::fromStdString(other_roots_note(solution));
+  show_answer(value_text(solution.value), QString::fromStdString(all_roots_text(solution)));
   answered_ = std::isfinite(solution.value);
 }
 
-QString Form1::other_roots_note() const {
-  if (!other_roots_) return {};
-  return QStringLiteral("(") +
-         QString::fromUtf8(kTextOtherRoots.data(), static_cast<qsizetype>(kTextOtherRoots.size())) +
-         QStringLiteral(")");
+void Form1::show_answer(const QString& text, const QString& roots) {
+  auto& answer = *Answer_;
+  answer.setText(text);
+  answer.setToolTip(roots);
 }
 
 }  // namespace zarukusu

@@ -2,6 +2,7 @@
 // and makes the elements of its control arrays that the design holds only once.
 
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "engine/module1.h"
 #include "platform/control_table.h"
@@ -29,7 +30,7 @@ void Form1::Form_Load() {
   }
 
   for (int i = 1; i < kVarSlots; ++i) {
-    const QWidget& previous = element<QWidget>("hensu", i - 1);
+    const QWidget& previous = hensu_[i - 1];
     QWidget* button = platform::create_element(client_, "hensu", 0, i);
     platform::move_twips(
         button,

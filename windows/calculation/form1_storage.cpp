@@ -11,8 +11,8 @@ namespace zarukusu {
 
 void Form1::connect_storage_handlers() {
   open_panel_ = new OpenPanel(program_, *this);
-  connect(&control<QAction>("sav"), &QAction::triggered, this, &Form1::sav_Click);
-  connect(&control<QAction>("akeru"), &QAction::triggered, this, &Form1::akeru_Click);
+  connect(&*sav_, &QAction::triggered, this, &Form1::sav_Click);
+  connect(&*akeru_, &QAction::triggered, this, &Form1::akeru_Click);
 }
 
 void Form1::sav_Click() {

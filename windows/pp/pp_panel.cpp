@@ -37,13 +37,12 @@ PpPanel::PpPanel(Program& program, Form1& form1, QGroupBox& frame)
 
 void PpPanel::connect_handlers() {
   for (const int i : {kOnePoint, kContinuous}) {
-    connect(&element<QRadioButton>("ModeOption", i), &QRadioButton::clicked, this,
-            [this, i] { ModeOption_Click(i); });
+    connect(&ModeOption_[i], &QRadioButton::clicked, this, [this, i] { ModeOption_Click(i); });
   }
-  connect(&control<QPushButton>("Command6"), &QPushButton::clicked, this, &PpPanel::Command6_Click);
-  connect(&control<QLineEdit>("Text2"), &QLineEdit::textChanged, this, &PpPanel::Text2_Change);
-  connect(&control<QPushButton>("Command7"), &QPushButton::clicked, this, &PpPanel::Command7_Click);
-  connect(&control<QPushButton>("Command8"), &QPushButton::clicked, this, &PpPanel::Command8_Click);
+  connect(&*Command6_, &QPushButton::clicked, this, &PpPanel::Command6_Click);
+  connect(&*Text2_, &QLineEdit::textChanged, this, &PpPanel::Text2_Change);
+  connect(&*Command7_, &QPushButton::clicked, this, &PpPanel::Command7_Click);
+  connect(&*Command8_, &QPushButton::clicked, this, &PpPanel::Command8_Click);
 
   // Every typed key reaches a box's own handler before the box; the handlers act on Enter.
   const std::array<std::pair<const char*, void (PpPanel::*)(int&)>, 3> boxes = {{
@@ -63,9 +62,9 @@ void PpPanel::pp_Click() {
 }
 
 void PpPanel::ModeOption_Click(int index) {
-  element<QRadioButton>("ModeOption", index).setChecked(true);
+  ModeOption_[index].setChecked(true);
   const bool continuous = index == kContinuous;
-  control<QLabel>("Label2").setText(continuous ? QStringLiteral("から") : QStringLiteral("のとき"));
+  Label2_->setText(continuous ? QStringLiteral("から") : QStringLiteral("のとき"));
   for (const char* name : kRangeControls) control<QWidget>(name).setVisible(continuous);
 }
 
@@ -75,7 +74,7 @@ bool PpPanel::variable_picked() const {
 
 void PpPanel::Command6_Click() {
   if (!form1_.variable_shown(pp_var_cursor_)) return;
-  control<QPushButton>("Command6").setText(form1_.variable_name(pp_var_cursor_));
+  Command6_->setText(form1_.variable_name(pp_var_cursor_));
   variable_picked_ = true;
   form1_.hensu_Click(pp_var_cursor_);
   ++pp_var_cursor_;
@@ -83,14 +82,14 @@ void PpPanel::Command6_Click() {
 }
 
 void PpPanel::Text2_Change() {
-  control<QPushButton>("Command7").setEnabled(true);
+  Command7_->setEnabled(true);
 }
 
 void PpPanel::Text2_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
   // In one-point mode the next box is hidden: the value box is the last, and Enter runs.
-  auto& next = control<QLineEdit>("Text3");
+  auto& next = *Text3_;
   if (next.isHidden()) {
     Command7_Click();
   } else {
@@ -101,7 +100,7 @@ void PpPanel::Text2_KeyPress(int& key_ascii) {
 void PpPanel::Text3_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter) return;
   key_ascii = 0;
-  control<QLineEdit>("Text4").setFocus();
+  Text4_->setFocus();
 }
 
 void PpPanel::Text4_KeyPress(int& key_ascii) {
@@ -112,9 +111,9 @@ void PpPanel::Text4_KeyPress(int& key_ascii) {
 
 void PpPanel::Command8_Click() {
   frame_.hide();
-  control<QPushButton>("Command6").setText(kVariableCaption);
+  Command6_->setText(kVariableCaption);
   variable_picked_ = false;
-  control<QPushButton>("Command7").setEnabled(false);
+  Command7_->setEnabled(false);
 }
 
 }  // namespace zarukusu::pp

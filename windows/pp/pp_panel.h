@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "platform/bound_control.h"
 #include "platform/designed_window.h"
 #include "platform/events.h"
 #include "windows/pp/pp_views.h"
 
-class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace zarukusu {
 class Form1;
@@ -57,6 +62,16 @@ class PpPanel : public QObject, private platform::DesignedControls {
   Program& program_;
   Form1& form1_;
   QGroupBox& frame_;
+  // The controls the handlers use, by their designed names.
+  platform::BoundControl<QPushButton> Command6_{frame_, "Command6"};
+  platform::BoundControl<QPushButton> Command7_{frame_, "Command7"};
+  platform::BoundControl<QPushButton> Command8_{frame_, "Command8"};
+  platform::BoundControl<QLabel> Label2_{frame_, "Label2"};
+  platform::BoundControl<QLineEdit> Text2_{frame_, "Text2"};
+  platform::BoundControl<QLineEdit> Text3_{frame_, "Text3"};
+  platform::BoundControl<QLineEdit> Text4_{frame_, "Text4"};
+  platform::BoundControl<QLineEdit> Text5_{frame_, "Text5"};
+  platform::BoundArray<QRadioButton, 3> ModeOption_{frame_, "ModeOption"};
   std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
   bool variable_picked_ = false;    // "変数" has picked a variable since the panel was closed
   std::uint8_t pp_record_no_ = 0;   // the number of the next record of a run

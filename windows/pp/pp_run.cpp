@@ -111,14 +111,14 @@ std::pair<QString, QString> run_names(const Form1& form1) {
 }  // namespace
 
 void PpPanel::Command7_Click() {
-  const QString name = control<QLineEdit>("Text5").text();
+  const QString name = Text5_->text();
   if (pp_name_refused(name)) return;
   // Without a variable picked here the run goes on with the one the window has chosen.
   if (!variable_picked()) texts::show(texts::kBadVariable);
 
   pp_record_no_ = 1;
   const QString path = files::pp_file_path(name);
-  if (element<QRadioButton>("ModeOption", kContinuous).isChecked()) {
+  if (ModeOption_[kContinuous].isChecked()) {
     continuous_run(path);
   } else {
     one_point_run(path);
@@ -126,10 +126,10 @@ void PpPanel::Command7_Click() {
 }
 
 void PpPanel::continuous_run(const QString& path) {
-  const QString start_text = control<QLineEdit>("Text2").text();
-  const QString step_text = control<QLineEdit>("Text4").text();
+  const QString start_text = Text2_->text();
+  const QString step_text = Text4_->text();
   const double step = text_to_number(utf8(step_text));
-  const double end = text_to_number(utf8(control<QLineEdit>("Text3").text()));
+  const double end = text_to_number(utf8(Text3_->text()));
   const double start = text_to_number(utf8(start_text));
   if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
     refuse_values_too_large();
@@ -176,7 +176,7 @@ void PpPanel::continuous_run(const QString& path) {
 }
 
 void PpPanel::one_point_run(const QString& path) {
-  const QString typed = control<QLineEdit>("Text2").text();
+  const QString typed = Text2_->text();
   const double value = text_to_number(utf8(typed));
   if (!std::isfinite(value)) {
     refuse_values_too_large();

@@ -25,6 +25,7 @@ using testing::keys;
 using testing::Keys;
 using testing::kLog;
 using testing::kMinus;
+using testing::kOpen;
 using testing::kPlus;
 using testing::kPowerEnd;
 using testing::kPowerStart;
@@ -155,7 +156,34 @@ TEST_P(Form1SearchSolves, AnswersTheRootNearestZeroAndNotesOthersInTheHistory) {
   const QString line = QString::fromUtf8(c.equation.variables.back().name) + "=" +
                        Form1::value_text(c.equation.variables.back().value) + "→" +
                        QString::fromUtf8(c.equation.variables.front().name) + "=" + shown;
-  EXPECT_EQ(history().back(), c.other_roots ? line + "(他にも解があります)" : line);
+  const QString tooltip = label("Answer").toolTip();
+  if (!c.other_roots) {
+    EXPECT_EQ(history().back(), line);
+    EXPECT_EQ(tooltip, shown);
+  } else {
+    // The others, nearest first, each a root, at most five and then "…"; the tooltip lists the
+    // shown one and then the same others.
+    const QString opening = line + "(他にも解があります: ";
+    ASSERT_TRUE(history().back().startsWith(opening)) << history().back().toStdString();
+    ASSERT_TRUE(history().back().endsWith(")"));
+    const QString listed = history().back().mid(opening.size()).chopped(1);
+    EXPECT_TRUE(tooltip.startsWith(shown + ", " + listed.chopped(listed.endsWith("…") ? 3 : 0)))
+        << tooltip.toStdString();
+    QStringList others = listed.split(", ");
+    if (others.back() == "…") others.removeLast();
+    ASSERT_LE(others.size(), 5);
+    EXPECT_EQ(others.size() < 5, !listed.endsWith("…"));
+    float previous = x;
+    for (const QString& other : others) {
+      const float root = static_cast<float>(text_to_number(other.toStdString()));
+      ASSERT_EQ(Form1::value_text(root), other) << "not a number";
+      EXPECT_TRUE(std::fabs(previous) < std::fabs(root) ||
+                  (std::fabs(previous) == std::fabs(root) && previous > 0 && root < 0))
+          << previous << " before " << root;
+      expect_root(root);
+      previous = root;
+    }
+  }
   EXPECT_TRUE(take_messages().isEmpty());
 }
 
@@ -212,6 +240,59 @@ INSTANTIATE_TEST_SUITE_P(
                    -0.5671432904097838,
                    false}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+// The note names the other roots as the history writes numbers, and Answer's tooltip lists them
+// all; an answer that no search gave has no tooltip.
+TEST_F(Form1SearchTest, HistoryNotesTheOtherRootsAndTheTooltipListsThemAll) {
+  struct Case {
+    const char* name;
+    Equation equation;
+    const char* value;
+    const char* line;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      // X × X = b.
+      {"Square",
+       {{{"X", 0}, {"b", 4}}, {kX, kTimes, kX}, {kB}},
+       "4",
+       "b=4→X=2(他にも解があります: -2)",
+       "2, -2"},
+      // X × X × X = b × X: 0 and ± the square root of b.
+      {"Cube",
+       {{{"X", 0}, {"b", 1}}, {kX, kTimes, kX, kTimes, kX}, {kB, kTimes, kX}},
+       "1",
+       "b=1→X=0(他にも解があります: 1, -1)",
+       "0, 1, -1"},
+      // (X − 3) × (X − 3) × X = b: the sides touch at 3 without crossing.
+      {"Touching",
+       {{{"X", 0}, {"b", 0}},
+        keys({{kOpen, kX, kMinus},
+              number("3"),
+              {kClose, kTimes, kOpen, kX, kMinus},
+              number("3"),
+              {kClose, kTimes, kX}}),
+        {kB}},
+       "0",
+       "b=0→X=0(他にも解があります: 3)",
+       "0, 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    key_in(c.equation);
+    enter_value(1, c.value);
+    EXPECT_EQ(history().back(), c.line);
+    EXPECT_EQ(label("Answer").toolTip(), c.tooltip);
+    EXPECT_TRUE(take_messages().isEmpty());
+    click(program().form2().control<QPushButton>("Command7"));
+  }
+
+  // X × 2 = b, which the inversion solves.
+  key_in({{{"X", 0}, {"b", 4}}, keys({{kX, kTimes}, number("2")}), {kB}});
+  enter_value(1, "4");
+  EXPECT_EQ(history().back(), "b=4→X=2");
+  EXPECT_EQ(label("Answer").toolTip(), "");
+}
 
 // √( X ) = b has no real solution for a negative b: the inversion says so, as the search does,
 // and neither the answer nor the solved value takes the square of b.
