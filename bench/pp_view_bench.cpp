@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "bench/bench_check.h"
+#include "bench/first_paint.h"
 #include "files/pp_rows.h"
 #include "windows/pp/pp_steps.h"
 #include "windows/pp/pp_view.h"
@@ -27,7 +28,6 @@ using namespace zarukusu;
 using bench::check;
 
 constexpr int kRows = 99;
-constexpr std::chrono::seconds kPaintTimeout{30};
 
 // 99 rows of y = x × x − 10 for x from -4.9 by 0.1, one of them without a result.
 files::PpRows table() {
@@ -41,30 +41,12 @@ files::PpRows table() {
   return rows;
 }
 
-// Notes the first paint of a top-level window.
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-// Shows the window and runs the events until it is exposed and painted: its children are
-// painted in the same pass.
+// Shows the window and runs the events until it is exposed and painted.
 void show_until_painted(QWidget& window) {
-  FirstPaint paint;
+  bench::FirstPaint paint;
   window.installEventFilter(&paint);
   window.show();
-  const auto deadline = std::chrono::steady_clock::now() + kPaintTimeout;
-  while (
-      !(window.windowHandle() != nullptr && window.windowHandle()->isExposed() && paint.painted)) {
-    check(std::chrono::steady_clock::now() < deadline, "the window is painted");
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
+  check(bench::wait_for_first_frame(window, paint), "the window is painted");
   window.removeEventFilter(&paint);
 }
 

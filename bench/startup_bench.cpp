@@ -25,44 +25,22 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/first_paint.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
 namespace {
 
+using zarukusu::bench::FirstPaint;
+using zarukusu::bench::wait_for_first_frame;
+
 constexpr int kRuns = 7;
 constexpr std::string_view kCaseForm1 = "form1";
 constexpr std::string_view kCaseMinimal = "minimal";
-// A window that is not painted within this time counts as a failed run.
-constexpr std::chrono::seconds kPaintTimeout{30};
-
-// Notes the first paint of a top-level window.
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 struct Measurement {
   double milliseconds = 0;
   long peak_kib = 0;
 };
-
-// Runs the events until `window` is exposed and painted; false when that does not happen.
-bool wait_for_first_frame(QWidget& window, const FirstPaint& paint) {
-  const auto deadline = std::chrono::steady_clock::now() + kPaintTimeout;
-  while (
-      !(window.windowHandle() != nullptr && window.windowHandle()->isExposed() && paint.painted)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
 
 // One case in this process: prints "milliseconds peak_kib" on stdout, or fails.
 int run_case(std::string_view name, int argc, char** argv) {

@@ -2,6 +2,7 @@
 // delete panel are classes of the storage subsystem; the calculation window loads and shows them.
 
 #include <QAction>
+#include <QGroupBox>
 
 #include "windows/calculation/form1.h"
 #include "windows/storage/form5.h"
@@ -10,7 +11,7 @@
 namespace zarukusu {
 
 void Form1::connect_storage_handlers() {
-  open_panel_ = new OpenPanel(program_, *this);
+  open_panel_ = new OpenPanel(program_, *this, control<QGroupBox>("Frame3"));
   connect(&*sav_, &QAction::triggered, this, &Form1::sav_Click);
   connect(&*akeru_, &QAction::triggered, this, &Form1::akeru_Click);
 }

@@ -10,6 +10,7 @@
 #include "files/record_file.h"
 #include "files/shared_file_lock.h"
 #include "files/title_index.h"
+#include "platform/find_control.h"
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
@@ -40,15 +41,15 @@ std::vector<files::TitleEntry>::iterator nearest_entry(std::vector<files::TitleE
 
 }  // namespace
 
-OpenPanel::OpenPanel(Program& program, Form1& form1)
+OpenPanel::OpenPanel(Program& program, Form1& form1, QGroupBox& frame)
     : QObject(&form1),
       program_(program),
       form1_(form1),
-      frame_(form1.control<QGroupBox>(QStringLiteral("Frame3"))),
-      list_(form1.control<QListWidget>(QStringLiteral("List1"))),
-      open_button_(form1.control<QPushButton>(QStringLiteral("Command4"))),
-      cancel_button_(form1.control<QPushButton>(QStringLiteral("Command5"))),
-      delete_button_(form1.control<QPushButton>(QStringLiteral("Command12"))) {
+      frame_(frame),
+      list_(find_control<QListWidget>(frame, QStringLiteral("List1"))),
+      open_button_(find_control<QPushButton>(frame, QStringLiteral("Command4"))),
+      cancel_button_(find_control<QPushButton>(frame, QStringLiteral("Command5"))),
+      delete_button_(find_control<QPushButton>(frame, QStringLiteral("Command12"))) {
   setObjectName(QStringLiteral("OpenPanel"));
   // The panel lies over the entry row and hides it while shown.
   frame_.setAutoFillBackground(true);

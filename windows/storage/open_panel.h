@@ -23,8 +23,8 @@ class OpenPanel : public QObject {
   Q_OBJECT
 
  public:
-  // A child of the window, connected to the panel's controls.
-  OpenPanel(Program& program, Form1& form1);
+  // A child of the window, connected to the controls of `frame`, the window's Frame3.
+  OpenPanel(Program& program, Form1& form1, QGroupBox& frame);
 
   // Fills the list from the title index and brings the panel forward (the menu item "読み出し").
   void show_titles();

@@ -146,6 +146,21 @@ TEST_F(PpRunTest, OnePointRunsAppendRecordsAllLabelledP1) {
   expect_windows_back();
 }
 
+// The panel keeps which variable "変数" picked, not what the button says: a variable named like
+// the button itself is picked as any other.
+TEST_F(PpRunTest, AVariableNamedLikeThePickButtonCanBeRun) {
+  define(0, "変数", 0);
+  define(1, "y", 0);
+  set_equation("y", "2 * 変数 + 1");
+  offer_unknown(1);
+  one_point("named", "3");
+  click("Command6");
+  go();
+
+  EXPECT_EQ(file("named.pp"), lines({R"("p1",3,7)"}));
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{kFinished}));
+}
+
 TEST_F(PpRunTest, ContinuousRunReplacesAnOldFile) {
   set_up_line();
   {
