@@ -11,7 +11,7 @@ namespace zarukusu {
 Program::Program() : form1_(std::make_unique<Form1>(*this)) {}
 
 Program::~Program() {
-  // Form2 refers to Form1's controls; it goes first.
+  // Form2 refers to Form1; it goes first.
   form2_.reset();
   form1_.reset();
 }

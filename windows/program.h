@@ -10,6 +10,7 @@ namespace zarukusu {
 
 class Form1;
 class Form2;
+struct OpenedEquation;
 
 // Owns the shared record and every window. Form1 is made with the Program; Form2 on first use
 // and then only hidden and shown again.
@@ -30,6 +31,15 @@ class Program {
   Form1& form1() { return *form1_; }
   Form2& form2();  // created (not shown) on first reference
   bool form2_loaded() const { return form2_ != nullptr; }
+
+  // Posts the equation the keypad built to the calculation window: a rule, `equation` and the
+  // variables line to the history, the variable buttons named as the keys are. Returns the
+  // variables line (program_equations.cpp).
+  QString post_equation(const QString& equation);
+  // Puts an opened equation in place of the one on display: the record, both rows, the mode,
+  // the variable buttons and keys, and the three history lines; false (and told) when the
+  // record refuses the file.
+  bool open_equation(const OpenedEquation& opened);
 
   // Toggles the left-side-fixed mode and brings both windows into line.
   void set_left_fixed_mode();

@@ -209,11 +209,8 @@ void Form2::default_Click() {
 }
 
 void Form2::post_equation() {
-  std::array<QString, kVarSlots> names;
-  for (int v = 0; v < kVarSlots; ++v) names[static_cast<std::size_t>(v)] = variable_name(v);
-  Form1& calculation = program_.form1();
-  state_.vars_text = calculation.post_equation(state_.left_text + '=' + state_.right_text, names);
-  bring_forward(calculation);
+  state_.vars_text = program_.post_equation(state_.left_text + '=' + state_.right_text);
+  bring_forward(program_.form1());
 }
 
 }  // namespace zarukusu

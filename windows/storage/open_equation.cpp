@@ -1,6 +1,6 @@
-// Opening a saved equation: the whole expression file is read and checked first; only then does
-// it replace the equation, its display, the variables and the mode, and the history gets the
-// three lines of an equation.
+// Opening a saved equation from the open panel: the whole expression file is read and checked
+// first; only then does the program put it in place of the one on display (Program::open_equation:
+// the equation, its display, the variables and the mode, and the three history lines).
 
 #include <QPushButton>
 #include <cstddef>
@@ -9,14 +9,13 @@
 
 #include "engine/engine.h"
 #include "files/expression_file.h"
-#include "files/expression_record.h"
 #include "files/record_file.h"
 #include "platform/message_box.h"
-#include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
 #include "windows/program.h"
 #include "windows/storage/open_panel.h"
+#include "windows/storage/opened_equation.h"
 
 namespace zarukusu {
 
@@ -63,17 +62,8 @@ class WrittenSide {
   bool in_exponent_ = false;
 };
 
-// Everything an opening needs, made before anything is changed.
-struct OpenedEquation {
-  files::ExpressionFile file;
-  RowCells right_cells;
-  RowCells left_cells;
-  QString right_text;
-  QString left_text;
-};
+}  // namespace
 
-// Reads and checks the whole file; nothing of the program changes. On failure the reason is
-// shown and nothing is returned.
 std::optional<OpenedEquation> read_equation(const QString& name) {
   auto refuse = [&name](const QString& reason) {
     texts::show(texts::kEquationUnreadable, {name, reason});
@@ -96,8 +86,6 @@ std::optional<OpenedEquation> read_equation(const QString& name) {
   return equation;
 }
 
-}  // namespace
-
 void OpenPanel::Command4_Click() {
   const int q = selected_entry();
   if (q < 0) {
@@ -107,40 +95,7 @@ void OpenPanel::Command4_Click() {
   const std::optional<OpenedEquation> opened =
       read_equation(title_file_names_[static_cast<std::size_t>(q)]);
   if (!opened) return;
-  const files::ExpressionFile& file = opened->file;
-
-  // The cells first: the record checks the file's bounds once more before it takes anything.
-  try {
-    files::apply_record(file, program_.record());
-  } catch (const files::RecordError& error) {
-    texts::show_error(QString::fromUtf8(error.what()));
-    return;
-  }
-
-  Form2& assembly = program_.form2();
-  // The equation on display is a whole one: the assembly window starts a new right side only
-  // after "戻す".
-  assembly.set_right_side_enabled(false);
-  form1_.forget_chosen_variable();
-
-  form1_.show_right_side(opened->right_cells);
-  form1_.show_left_side(opened->left_cells);
-
-  if (file.left_fixed != program_.left_fixed()) form1_.default_Click();
-
-  const int var_count = static_cast<int>(file.variables.size());
-  for (int v = 0; v < var_count && v < kVarSlots; ++v) {
-    const QString& name = file.variables[static_cast<std::size_t>(v)].name;
-    form1_.set_variable_name(v, name);
-    assembly.show_variable_key_name(v, name);
-  }
-  Command5_Click();
-
-  // Every named variable with its value. A button past the file's variables that still
-  // carries a name from an earlier equation is shown and listed too.
-  std::array<QString, kVarSlots> names;
-  for (int v = 0; v < kVarSlots; ++v) names[static_cast<std::size_t>(v)] = form1_.variable_name(v);
-  form1_.post_equation(opened->left_text + '=' + opened->right_text, names);
+  if (program_.open_equation(*opened)) Command5_Click();
 }
 
 }  // namespace zarukusu

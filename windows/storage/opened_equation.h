@@ -1,0 +1,26 @@
+#pragma once
+
+// A saved equation read and checked whole, before anything of the program changes.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "files/expression_file.h"
+#include "windows/calculation/form1.h"
+
+namespace zarukusu {
+
+struct OpenedEquation {
+  files::ExpressionFile file;
+  std::vector<Form1::DisplayCell> right_cells;
+  std::vector<Form1::DisplayCell> left_cells;
+  QString right_text;  // the sides in one line, for the history
+  QString left_text;
+};
+
+// Reads and checks the expression file `name`; nothing of the program changes. On failure the
+// reason is shown and nothing is returned (open_equation.cpp).
+std::optional<OpenedEquation> read_equation(const QString& name);
+
+}  // namespace zarukusu
