@@ -18,10 +18,16 @@ inline constexpr std::chrono::seconds kPaintTimeout{30};
 class FirstPaint : public QObject {
  public:
   bool painted = false;
+  // When the first paint began: what runs after it in the same turn of the event loop is not
+  // part of the first frame.
+  std::chrono::steady_clock::time_point painted_at;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
+    if (event->type() == QEvent::Paint && !painted) {
+      painted = true;
+      painted_at = std::chrono::steady_clock::now();
+    }
     return QObject::eventFilter(watched, event);
   }
 };

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QChartView>
 #include <QEvent>
+#include <QFont>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -41,44 +44,85 @@ files::PpRows table() {
   return rows;
 }
 
-// Shows the window and runs the events until it is exposed and painted.
-void show_until_painted(QWidget& window) {
+// Shows the window and runs the events until it is exposed and painted; returns when its first
+// paint began.
+std::chrono::steady_clock::time_point show_until_painted(QWidget& window) {
   bench::FirstPaint paint;
   window.installEventFilter(&paint);
   window.show();
   check(bench::wait_for_first_frame(window, paint), "the window is painted");
   window.removeEventFilter(&paint);
+  return paint.painted_at;
 }
 
-QSize view_size() {
+double seconds_since(std::chrono::steady_clock::time_point start,
+                     std::chrono::steady_clock::time_point end) {
+  return std::chrono::duration<double>(end - start).count();
+}
+
+// The view's size and font, which the table alone takes too.
+struct ViewLook {
+  QSize size;
+  QFont font;
+};
+
+ViewLook view_look() {
   QWidget owner;
   pp::PpView view(owner, QStringLiteral("table.pp"));
-  return view.size();
+  return {view.size(), view.font()};
 }
 
 void BM_ViewFirstPaint(benchmark::State& state) {
   const files::PpRows rows = table();
   QWidget owner;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    auto* view = new pp::PpView(owner, QStringLiteral("table.pp"));
+    view->set_names(QStringLiteral("x"), QStringLiteral("y"));
+    view->set_rows(rows);
+    state.SetIterationTime(seconds_since(start, show_until_painted(*view)));
+    check(view->chart_view().chart()->series().size() == 2, "the broken line");
+    delete view;
+  }
+}
+BENCHMARK(BM_ViewFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Until the graph, made in the turn after the first paint, is painted too (an upper bound: the
+// turn that made it may have painted it once already).
+void BM_ViewGraphPainted(benchmark::State& state) {
+  const files::PpRows rows = table();
+  QWidget owner;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     auto* view = new pp::PpView(owner, QStringLiteral("table.pp"));
     view->set_names(QStringLiteral("x"), QStringLiteral("y"));
     view->set_rows(rows);
     show_until_painted(*view);
-    state.PauseTiming();
-    check(view->findChild<QChartView*>()->chart()->series().size() == 2, "the broken line");
+    QChartView* graph = nullptr;
+    while ((graph = view->findChild<QChartView*>(QStringLiteral("PpChart"))) == nullptr) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // Painted at once, whether or not the turn that made it painted it already.
+    graph->viewport()->repaint();
+    state.SetIterationTime(seconds_since(start, std::chrono::steady_clock::now()));
+    check(graph->chart()->series().size() == 2, "the broken line");
     delete view;
-    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ViewFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewGraphPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same rows and texts as the view's table, in a window of the view's size.
+// The same window with the table alone: the view's table (its rows, texts and look), its two
+// buttons and its layout, size and font, with an empty place where the graph goes.
 void BM_TableAloneFirstPaint(benchmark::State& state) {
   const files::PpRows rows = table();
-  const QSize size = view_size();
+  const ViewLook look = view_look();
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     auto* window = new QWidget;
+    window->setFont(look.font);
     auto* cells = new QTableWidget(0, 3, window);
+    cells->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cells->setMinimumWidth(260);
     cells->verticalHeader()->hide();
     cells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cells->setHorizontalHeaderLabels(
@@ -86,20 +130,32 @@ void BM_TableAloneFirstPaint(benchmark::State& state) {
     cells->setRowCount(kRows);
     for (int r = 0; r < kRows; ++r) {
       const files::PpRow& row = rows[static_cast<std::size_t>(r)];
-      cells->setItem(r, 0, new QTableWidgetItem(row.label));
-      cells->setItem(r, 1, new QTableWidgetItem(pp::entry_text(row.value)));
-      cells->setItem(r, 2,
-                     new QTableWidgetItem(row.result ? pp::entry_text(*row.result) : QString()));
+      const QString texts[] = {row.label, pp::entry_text(row.value),
+                               row.result ? pp::entry_text(*row.result) : QString()};
+      for (int c = 0; c < 3; ++c) {
+        auto* cell = new QTableWidgetItem(texts[c]);
+        if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cells->setItem(r, c, cell);
+      }
     }
-    (new QVBoxLayout(window))->addWidget(cells);
-    window->resize(size);
-    show_until_painted(*window);
-    state.PauseTiming();
+    auto* graph_place = new QWidget(window);
+    graph_place->setMinimumSize(420, 320);
+    auto* halves = new QHBoxLayout;
+    halves->addWidget(cells, 2);
+    halves->addWidget(graph_place, 5);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(new QPushButton(QStringLiteral("表をコピー"), window));
+    buttons->addWidget(new QPushButton(QStringLiteral("グラフをPNGで保存…"), window));
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(halves);
+    layout->addLayout(buttons);
+    window->resize(look.size);
+    state.SetIterationTime(seconds_since(start, show_until_painted(*window)));
     check(cells->rowCount() == kRows, "the rows");
     delete window;
-    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TableAloneFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableAloneFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace zarukusu::storage;
+using namespace zarukusu::files;
 using zarukusu::Module1;
 using zarukusu::files::RecordError;
 
@@ -31,20 +31,21 @@ bool same_float(float a, float b) {
 bool same_expression(const Expression& a, const Expression& b) {
   if (a.terms.size() != b.terms.size() || a.groups != b.groups) return false;
   for (std::size_t i = 0; i < a.terms.size(); ++i) {
-    const files::TermRecord& x = a.terms[i];
-    const files::TermRecord& y = b.terms[i];
+    const zarukusu::files::TermRecord& x = a.terms[i];
+    const zarukusu::files::TermRecord& y = b.terms[i];
     if (!same_float(x.value, y.value) || x.op != y.op || x.var != y.var) return false;
   }
   return true;
 }
 
 // The variables' names are the windows' to fill and are not compared here.
-bool same_variable(const files::VariableBlock& a, const files::VariableBlock& b) {
+bool same_variable(const zarukusu::files::VariableBlock& a,
+                   const zarukusu::files::VariableBlock& b) {
   return same_float(a.value, b.value) && a.detail == b.detail &&
          same_expression(a.expression, b.expression) && a.is_expr == b.is_expr;
 }
 
-bool same_file(const files::ExpressionFile& a, const files::ExpressionFile& b) {
+bool same_file(const zarukusu::files::ExpressionFile& a, const zarukusu::files::ExpressionFile& b) {
   if (a.right_labels != b.right_labels || a.fractions != b.fractions ||
       !same_expression(a.right, b.right) || a.left_labels != b.left_labels ||
       !same_expression(a.left, b.left) || a.left_fixed != b.left_fixed ||
@@ -60,10 +61,10 @@ bool same_file(const files::ExpressionFile& a, const files::ExpressionFile& b) {
 }
 
 // Into the record as the open command takes it, and out again as the save command does.
-void check_through_record(const files::ExpressionFile& file) {
+void check_through_record(const zarukusu::files::ExpressionFile& file) {
   auto record = std::make_unique<Module1>();
-  files::apply_record(file, *record);
-  const files::ExpressionFile captured = files::capture_record(*record);
+  zarukusu::files::apply_record(file, *record);
+  const zarukusu::files::ExpressionFile captured = zarukusu::files::capture_record(*record);
   if (!same_expression(captured.right, file.right) || !same_expression(captured.left, file.left) ||
       captured.variables.size() != file.variables.size()) {
     std::abort();
@@ -77,19 +78,19 @@ void check_through_record(const files::ExpressionFile& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& files = zarukusu::fuzz::InputFiles::instance();
-  files::ExpressionFile file;
+  zarukusu::files::ExpressionFile file;
   try {
-    file = files::read_expression_file(files.write("equation", data, size));
-  } catch (const files::RecordError&) {
+    file = zarukusu::files::read_expression_file(files.write("equation", data, size));
+  } catch (const zarukusu::files::RecordError&) {
     return 0;  // refused whole, as it must be when anything is wrong
   }
   try {
-    if (files::expression_file_fault(file)) std::abort();
+    if (zarukusu::files::expression_file_fault(file)) std::abort();
     check_through_record(file);
     const QString copy = files.path("copy");
-    files::write_expression_file(copy, file);
-    if (!same_file(files::read_expression_file(copy), file)) std::abort();
-  } catch (const files::RecordError&) {
+    zarukusu::files::write_expression_file(copy, file);
+    if (!same_file(zarukusu::files::read_expression_file(copy), file)) std::abort();
+  } catch (const zarukusu::files::RecordError&) {
     std::abort();  // a file that was read could not be applied or written back
   }
   return 0;

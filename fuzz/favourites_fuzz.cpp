@@ -14,14 +14,15 @@
 
 namespace {
 
-using zarukusu::Favourite;
+using zarukusu::files::Favourite;
 
 // Floats compared as stored: a NaN equals a NaN of the same bits.
 bool same_float(float a, float b) {
   return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
-bool same_list(const std::vector<files::Favourite>& a, const std::vector<files::Favourite>& b) {
+bool same_list(const std::vector<zarukusu::files::Favourite>& a,
+               const std::vector<zarukusu::files::Favourite>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].name != b[i].name || a[i].detail != b[i].detail || !same_float(a[i].value, b[i].value))
@@ -34,11 +35,12 @@ bool same_list(const std::vector<files::Favourite>& a, const std::vector<files::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& files = zarukusu::fuzz::InputFiles::instance();
-  const zarukusu::FavouritesRead read = zarukusu::read_favourites(files.write("hensu", data, size));
+  const zarukusu::files::FavouritesRead read =
+      zarukusu::files::read_favourites(files.write("hensu", data, size));
   try {
     const QString copy = files.path("copy");
-    zarukusu::write_favourites(copy, read.favourites);
-    const zarukusu::FavouritesRead again = zarukusu::read_favourites(copy);
+    zarukusu::files::write_favourites(copy, read.favourites);
+    const zarukusu::files::FavouritesRead again = zarukusu::files::read_favourites(copy);
     if (!again.problem.isEmpty() || !same_list(again.favourites, read.favourites)) std::abort();
   } catch (const zarukusu::files::RecordError&) {
     std::abort();  // a favourite that was read could not be written back

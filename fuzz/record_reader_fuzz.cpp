@@ -29,7 +29,7 @@ constexpr int kKinds = 7;
 using Read = std::variant<QString, std::uint8_t, std::int16_t, float, double, bool, ValueCell>;
 
 // Reads one field as the given type; throws RecordError as the reader does.
-Read read(files::RecordReader& in, Kind kind) {
+Read read(zarukusu::files::RecordReader& in, Kind kind) {
   switch (kind) {
     case Kind::Text:
       return in.text();
@@ -49,7 +49,7 @@ Read read(files::RecordReader& in, Kind kind) {
   std::abort();
 }
 
-void write(files::RecordWriter& out, const Read& value) {
+void write(zarukusu::files::RecordWriter& out, const Read& value) {
   if (const auto* text = std::get_if<QString>(&value)) {
     out.text(*text);
   } else if (const auto* u8 = std::get_if<std::uint8_t>(&value)) {
@@ -98,21 +98,21 @@ struct Accepted {
 void check_written_back(const std::vector<Accepted>& fields) {
   if (fields.empty()) return;  // an empty line is not a record of its own at the end of a text
   try {
-    files::RecordWriter out;
+    zarukusu::files::RecordWriter out;
     for (const Accepted& field : fields) write(out, field.value);
-    files::RecordReader in = files::RecordReader::from_text(out.line());
+    zarukusu::files::RecordReader in = zarukusu::files::RecordReader::from_text(out.line());
     for (const Accepted& field : fields) {
       if (!same(read(in, field.kind), field.value)) std::abort();
     }
     in.end_record();
     if (!in.at_end()) std::abort();
-  } catch (const files::RecordError&) {
+  } catch (const zarukusu::files::RecordError&) {
     std::abort();  // what was read could not be written, or what was written not read
   }
 }
 
 // Every record once: field j of record r is read as type (r + j + shift) mod 7.
-void read_all(files::RecordReader& in, int shift) {
+void read_all(zarukusu::files::RecordReader& in, int shift) {
   for (int record = 0; !in.at_end(); ++record) {
     std::vector<Accepted> accepted;
     for (int field = 0;; ++field) {
@@ -120,13 +120,13 @@ void read_all(files::RecordReader& in, int shift) {
       try {
         accepted.push_back({kind, read(in, kind)});
         continue;
-      } catch (const files::RecordError&) {
+      } catch (const zarukusu::files::RecordError&) {
         // Either the field did not convert (it is used up) or the record has no more fields.
       }
       try {
         in.end_record();
         break;
-      } catch (const files::RecordError&) {
+      } catch (const zarukusu::files::RecordError&) {
         // Fields are left in the record: go on reading them.
       }
     }
@@ -136,12 +136,12 @@ void read_all(files::RecordReader& in, int shift) {
   try {
     read(in, static_cast<Kind>(shift));
     std::abort();
-  } catch (const files::RecordError&) {
+  } catch (const zarukusu::files::RecordError&) {
   }
   try {
     in.end_record();
     std::abort();
-  } catch (const files::RecordError&) {
+  } catch (const zarukusu::files::RecordError&) {
   }
 }
 
@@ -149,10 +149,10 @@ void read_all(files::RecordReader& in, int shift) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString path = zarukusu::fuzz::InputFiles::instance().write("records", data, size);
-  std::optional<files::RecordReader> in;
+  std::optional<zarukusu::files::RecordReader> in;
   try {
-    in.emplace(files::RecordReader::from_file(path));
-  } catch (const files::RecordError&) {
+    in.emplace(zarukusu::files::RecordReader::from_file(path));
+  } catch (const zarukusu::files::RecordError&) {
     return 0;  // not UTF-8, or an unterminated quote
   }
   // Each read throws on a mismatch, which is slow under the sanitizers: one pass an input, the

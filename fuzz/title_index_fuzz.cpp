@@ -11,23 +11,24 @@
 #include "fuzz/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace zarukusu::storage;
+  using namespace zarukusu::files;
   const auto& files = zarukusu::fuzz::InputFiles::instance();
-  std::vector<files::TitleEntry> entries;
+  std::vector<zarukusu::files::TitleEntry> entries;
   try {
-    entries = files::read_title_index(files.write(files::kTitleIndexName, data, size));
+    entries = zarukusu::files::read_title_index(
+        files.write(zarukusu::files::kTitleIndexName, data, size));
   } catch (const zarukusu::files::RecordError&) {
     return 0;  // malformed: refused whole
   }
   try {
     const QString copy = files.path("copy");
     if (entries.empty()) {
-      files::write_title_index(copy, entries);
+      zarukusu::files::write_title_index(copy, entries);
     } else {
-      files::write_title_index(copy, {entries.begin(), entries.end() - 1});
-      files::append_title(copy, entries.back());
+      zarukusu::files::write_title_index(copy, {entries.begin(), entries.end() - 1});
+      zarukusu::files::append_title(copy, entries.back());
     }
-    if (files::read_title_index(copy) != entries) std::abort();
+    if (zarukusu::files::read_title_index(copy) != entries) std::abort();
   } catch (const zarukusu::files::RecordError&) {
     std::abort();  // an entry that was read could not be written back
   }

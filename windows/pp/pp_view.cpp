@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -28,6 +29,7 @@ namespace zarukusu::pp {
 namespace {
 
 constexpr double kPoints = 9;
+const QSize kChartMinimumSize(420, 320);
 const QString kLabelHeader = QStringLiteral("記録");
 // Until a run names them, the columns of a file opened from the menu say what they hold.
 const QString kValueHeader = QStringLiteral("値");
@@ -53,8 +55,9 @@ PpView::PpView(QWidget& owner, const QString& path)
       varied_(kValueHeader),
       unknown_(kResultHeader),
       table_(new QTableWidget(0, 3, this)),
-      chart_(new QChart),
-      chart_view_(new QChartView(chart_, this)) {
+      chart_place_(new QWidget(this)),
+      copy_(new QAction(QStringLiteral("表をコピー"), this)),
+      save_(new QAction(QStringLiteral("グラフをPNGで保存…"), this)) {
   setObjectName(QStringLiteral("PpView"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("PP: ") + QFileInfo(path).fileName());
@@ -65,36 +68,29 @@ PpView::PpView(QWidget& owner, const QString& path)
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setMinimumWidth(260);
-  chart_view_->setObjectName(QStringLiteral("PpChart"));
-  chart_view_->setRenderHint(QPainter::Antialiasing);
-  chart_view_->setMinimumSize(420, 320);
+  // The graph's place until the graph is made (see chart_view).
+  chart_place_->setMinimumSize(kChartMinimumSize);
 
-  auto* copy = new QAction(QStringLiteral("表をコピー"), this);
-  auto* save = new QAction(QStringLiteral("グラフをPNGで保存…"), this);
-  connect(copy, &QAction::triggered, this, &PpView::copy_table);
-  connect(save, &QAction::triggered, this, &PpView::save_chart_as);
+  connect(copy_, &QAction::triggered, this, &PpView::copy_table);
+  connect(save_, &QAction::triggered, this, &PpView::save_chart_as);
   // The same two commands on a right click of either half.
-  for (QWidget* part : {static_cast<QWidget*>(table_), static_cast<QWidget*>(chart_view_)}) {
-    part->setContextMenuPolicy(Qt::ActionsContextMenu);
-    part->addAction(copy);
-    part->addAction(save);
-  }
-  auto* copy_button = new QPushButton(copy->text(), this);
+  add_commands(*table_);
+  auto* copy_button = new QPushButton(copy_->text(), this);
   copy_button->setObjectName(QStringLiteral("CopyTable"));
-  auto* save_button = new QPushButton(save->text(), this);
+  auto* save_button = new QPushButton(save_->text(), this);
   save_button->setObjectName(QStringLiteral("SaveChart"));
-  connect(copy_button, &QPushButton::clicked, copy, &QAction::trigger);
-  connect(save_button, &QPushButton::clicked, save, &QAction::trigger);
+  connect(copy_button, &QPushButton::clicked, copy_, &QAction::trigger);
+  connect(save_button, &QPushButton::clicked, save_, &QAction::trigger);
 
-  auto* halves = new QHBoxLayout;
-  halves->addWidget(table_, 2);
-  halves->addWidget(chart_view_, 5);
+  halves_ = new QHBoxLayout;
+  halves_->addWidget(table_, 2);
+  halves_->addWidget(chart_place_, 5);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(copy_button);
   buttons->addWidget(save_button);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(halves);
+  layout->addLayout(halves_);
   layout->addLayout(buttons);
 
   resize(760, 440);
@@ -139,8 +135,40 @@ void PpView::add_table_row(int index) {
   }
 }
 
+void PpView::add_commands(QWidget& part) {
+  part.setContextMenuPolicy(Qt::ActionsContextMenu);
+  part.addAction(copy_);
+  part.addAction(save_);
+}
+
+void PpView::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // The table comes with the first frame; the graph, which costs several times the table to
+  // lay out and paint, is made in the turn of the event loop after it.
+  if (chart_view_ == nullptr && !chart_due_) {
+    chart_due_ = true;
+    QTimer::singleShot(0, this, [this] { chart_view(); });
+  }
+}
+
+QChartView& PpView::chart_view() {
+  if (chart_view_ == nullptr) {
+    chart_ = new QChart;
+    chart_view_ = new QChartView(chart_, this);
+    chart_view_->setObjectName(QStringLiteral("PpChart"));
+    chart_view_->setRenderHint(QPainter::Antialiasing);
+    chart_view_->setMinimumSize(kChartMinimumSize);
+    add_commands(*chart_view_);
+    delete halves_->replaceWidget(chart_place_, chart_view_);
+    delete chart_place_;
+    chart_place_ = nullptr;
+    redraw_chart();
+  }
+  return *chart_view_;
+}
+
 void PpView::redraw_chart() {
-  draw_pp_chart(*chart_, rows_, varied_, unknown_);
+  if (chart_ != nullptr) draw_pp_chart(*chart_, rows_, varied_, unknown_);
 }
 
 QString PpView::table_text() const {
@@ -157,8 +185,8 @@ void PpView::copy_table() const {
   QGuiApplication::clipboard()->setText(table_text());
 }
 
-bool PpView::save_chart(const QString& png_path) const {
-  return chart_view_->grab().save(png_path, "PNG");
+bool PpView::save_chart(const QString& png_path) {
+  return chart_view().grab().save(png_path, "PNG");
 }
 
 void PpView::save_chart_as() {

@@ -5,8 +5,11 @@
 
 #include "files/pp_rows.h"
 
+class QAction;
 class QChart;
 class QChartView;
+class QHBoxLayout;
+class QPaintEvent;
 class QTableWidget;
 
 namespace zarukusu::pp {
@@ -36,12 +39,18 @@ class PpView : public QWidget {
   QString table_text() const;
   void copy_table() const;  // table_text to the clipboard
   // Writes the graph as it is shown to a PNG file; false when it cannot be written.
-  bool save_chart(const QString& png_path) const;
+  bool save_chart(const QString& png_path);
   // Asks where to save the graph, then saves it; a failure is reported.
   void save_chart_as();
+  // The graph "PpChart", made now if it is not yet.
+  QChartView& chart_view();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void add_table_row(int index);
+  void add_commands(QWidget& part);  // copy and save on a right click of `part`
   void redraw_chart();
 
   QString path_;
@@ -49,8 +58,13 @@ class PpView : public QWidget {
   QString unknown_;
   files::PpRows rows_;
   QTableWidget* table_;
-  QChart* chart_;
-  QChartView* chart_view_;
+  QHBoxLayout* halves_ = nullptr;  // the table beside the graph
+  QWidget* chart_place_;           // holds the graph's place until the graph is made
+  QChart* chart_ = nullptr;
+  QChartView* chart_view_ = nullptr;
+  bool chart_due_ = false;  // the graph is to be made in the next turn of the event loop
+  QAction* copy_;
+  QAction* save_;
 };
 
 }  // namespace zarukusu::pp

@@ -65,7 +65,13 @@ class PpViewTest : public testing::PpTest {
     return *open.front();
   }
   QTableWidget& table(pp::PpView& view) { return *find<QTableWidget>(&view, "PpTable"); }
-  QChart& chart(pp::PpView& view) { return *find<QChartView>(&view, "PpChart")->chart(); }
+  // The graph, which the view makes in the turn of the event loop after its first frame.
+  QChart& chart(pp::PpView& view) {
+    EXPECT_TRUE(QTest::qWaitFor([&view] {
+      return view.findChild<QChartView*>("PpChart") != nullptr;
+    })) << "no graph after the first frame";
+    return *find<QChartView>(&view, "PpChart")->chart();
+  }
 
   QStringList headers(pp::PpView& view) {
     QStringList texts;
