@@ -211,6 +211,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other
   // answer.
   void show_answer(const QString& text, const QString& roots = {});
+  QString answer_text_;  // what the last show_answer put in Answer
   // What the history line adds after the answer: the roots of the last computation besides the
   // one shown, empty when it saw none.
   QString roots_note_;

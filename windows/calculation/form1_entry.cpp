@@ -92,7 +92,7 @@ void Form1::Text1_KeyPress(int& key_ascii) {
                    value_text(program_.record().var_value[selected_var_]) + QStringLiteral("→");
     if (!fixed) line += Command1_->text() + QStringLiteral("=");
     const QString result =
-        answered_ ? Answer_->text() : value_text(std::numeric_limits<float>::quiet_NaN());
+        answered_ ? answer_text_ : value_text(std::numeric_limits<float>::quiet_NaN());
     add_history_line(line + result + roots_note_);
   }
 

@@ -32,7 +32,7 @@ std::optional<double> Form1::enter_value(const QString& value) {
   // A computation that reached no number may leave an older answer in view, which is not this
   // value's.
   if (!answered_) return std::nullopt;
-  return text_to_number(Answer_->text().toStdString());
+  return text_to_number(answer_text_.toStdString());
 }
 
 void Form1::forget_chosen_variable() {

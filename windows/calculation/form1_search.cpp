@@ -34,6 +34,7 @@ void Form1::solve_unknown_by_search(int unknown) {
 }
 
 void Form1::show_answer(const QString& text, const QString& roots) {
+  answer_text_ = text;
   auto& answer = *Answer_;
   answer.setText(text);
   answer.setToolTip(roots);
