@@ -72,14 +72,20 @@ ViewLook view_look() {
   return {view.size(), view.font()};
 }
 
+// A view of `rows` as a continuous run over x for y opens it.
+pp::PpView* filled_view(QWidget& owner, const files::PpRows& rows) {
+  auto* view = new pp::PpView(owner, QStringLiteral("table.pp"));
+  view->set_names(QStringLiteral("x"), QStringLiteral("y"));
+  view->set_rows(rows);
+  return view;
+}
+
 void BM_ViewFirstPaint(benchmark::State& state) {
   const files::PpRows rows = table();
   QWidget owner;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    auto* view = new pp::PpView(owner, QStringLiteral("table.pp"));
-    view->set_names(QStringLiteral("x"), QStringLiteral("y"));
-    view->set_rows(rows);
+    pp::PpView* view = filled_view(owner, rows);
     state.SetIterationTime(seconds_since(start, show_until_painted(*view)));
     check(view->chart_view().chart()->series().size() == 2, "the broken line");
     delete view;
@@ -94,9 +100,7 @@ void BM_ViewGraphPainted(benchmark::State& state) {
   QWidget owner;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    auto* view = new pp::PpView(owner, QStringLiteral("table.pp"));
-    view->set_names(QStringLiteral("x"), QStringLiteral("y"));
-    view->set_rows(rows);
+    pp::PpView* view = filled_view(owner, rows);
     show_until_painted(*view);
     QChartView* graph = nullptr;
     while ((graph = view->findChild<QChartView*>(QStringLiteral("PpChart"))) == nullptr) {

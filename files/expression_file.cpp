@@ -10,11 +10,6 @@
 
 namespace zarukusu::files {
 
-using files::RecordError;
-using files::RecordFile;
-using files::RecordReader;
-using files::RecordWriter;
-
 namespace {
 
 // ---- Writing: every record is built first, so a text that cannot be stored is refused before

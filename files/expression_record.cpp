@@ -7,8 +7,6 @@
 
 namespace zarukusu::files {
 
-using files::RecordError;
-
 int count_fraction_records(const Module1& record) {
   int m = 1;
   while (m < kMaxFractionRecords && record.frac_num_first[m] != 0) ++m;

@@ -6,11 +6,6 @@
 
 namespace zarukusu::files {
 
-using files::RecordError;
-using files::RecordFile;
-using files::RecordReader;
-using files::RecordWriter;
-
 namespace {
 
 RecordWriter entry_record(const QString& path, const TitleEntry& entry) {

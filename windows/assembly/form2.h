@@ -87,7 +87,8 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   void connect_handlers();
   void connect_variable_keys();    // form2_variables.cpp
   void connect_commit_handlers();  // form2_commit.cpp
-  QString side_text() const;       // the expression in one line, for the history
+  // Terms 1 … count of the expression in one line ("^(" for a power's start), for the history.
+  QString side_text(int count) const;
 
   // Font sizes the term and operator labels take after a clear, and a term in an exponent.
   static constexpr double kClearedTermPoints = 14;

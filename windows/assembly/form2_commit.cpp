@@ -106,15 +106,9 @@ void Form2::show_variable_key_name(int slot, const QString& name) {
 }
 
 QString Form2::finished_expression_text() {
-  const Module1& r = program_.record();
-  const int count = std::clamp<int>(r.term_count, 1, kMaxTerms);
+  const int count = std::clamp<int>(program_.record().term_count, 1, kMaxTerms);
   action(count).clear();
-  QString text;
-  for (int i = 1; i <= count; ++i) {
-    text += atai(i).text();
-    text += r.term_op[static_cast<std::size_t>(i)] == kOpPowerStart ? kPowerOpen : action(i).text();
-  }
-  return text;
+  return side_text(count);
 }
 
 void Form2::show_mode() {
@@ -123,12 +117,12 @@ void Form2::show_mode() {
   default_->setChecked(left_fixed);
 }
 
-QString Form2::side_text() const {
+QString Form2::side_text(int count) const {
   const Module1& r = program_.record();
   QString text;
-  for (int i = 1; i <= r.term_count; ++i) {
+  for (int i = 1; i <= count; ++i) {
     text += atai(i).text();
-    text += r.term_op[i] == kOpPowerStart ? kPowerOpen : action(i).text();
+    text += r.term_op[static_cast<std::size_t>(i)] == kOpPowerStart ? kPowerOpen : action(i).text();
   }
   return text;
 }
@@ -153,7 +147,7 @@ void Form2::Command2_Click() {
   }
   state_.cell_text[state_.cur_cell] += atai(t).text();
   program_.form1().show_right_side(display_cells(state_));
-  state_.right_text += side_text();
+  state_.right_text += side_text(record().term_count);
 
   Command1_Click();
   Command7_->setEnabled(true);
@@ -181,7 +175,7 @@ void Form2::Command3_Click() {
   Command3_->setEnabled(false);
   state_.cell_text[state_.cur_cell] += atai(t).text();
   program_.form1().show_left_side(display_cells(state_));
-  state_.left_text += side_text();
+  state_.left_text += side_text(record().term_count);
 
   Command1_Click();
   Command7_->setEnabled(true);
