@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
 
 namespace zarukusu::platform {
 
-// A push button whose caption breaks onto further lines when it does not fit its width, as the
-// designed buttons do ("変数選択" on a narrow button reads in two lines instead of being cut).
+// A push button whose caption, when it does not fit its width, takes a somewhat smaller size of
+// the same font, and breaks onto further lines only when even that does not fit: a caption is
+// never cut.
 class CommandButton : public QPushButton {
   Q_OBJECT
 
@@ -14,6 +16,11 @@ class CommandButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The largest size of the font, down to a share of the designed one, in which the caption
+  // fits `width`; the designed font when none does.
+  QFont fitting_font(int width) const;
 };
 
 }  // namespace zarukusu::platform

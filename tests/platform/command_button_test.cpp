@@ -30,33 +30,41 @@ int inked_rows(QPushButton& button) {
 
 class CommandButtonTest : public testing::UiTest {};
 
-TEST_F(CommandButtonTest, ACaptionTooWideForTheButtonBreaksOntoASecondLine) {
+// "変数選択" on the calculation window's key: a little too wide, so a smaller size of the same
+// font on one line; far too wide, so broken onto a second line; never cut.
+TEST_F(CommandButtonTest, ACaptionTooWideShrinksFirstAndBreaksOnlyWhenThatIsNotEnough) {
   QWidget window;
-  const std::array table = {ControlSpec{.name = "Narrow",
-                                        .kind = ControlKind::Button,
-                                        .caption = "変数選択",
-                                        .left = 0,
-                                        .top = 0,
-                                        .width = 615,
-                                        .height = 495},
-                            ControlSpec{.name = "Wide",
-                                        .kind = ControlKind::Button,
-                                        .caption = "変数選択",
-                                        .left = 0,
-                                        .top = 600,
-                                        .width = 2400,
-                                        .height = 495}};
+  const auto button = [](const char* name, int top, int width) {
+    return ControlSpec{.name = name,
+                       .kind = ControlKind::Button,
+                       .caption = "変数選択",
+                       .left = 0,
+                       .top = top,
+                       .width = width,
+                       .height = 495};
+  };
+  const std::array table = {button("Wide", 0, 2400), button("Narrow", 600, 615),
+                            button("Tiny", 1200, 450)};
   build_controls(&window, table);
   window.show();
-  auto* narrow = window.findChild<QPushButton*>("Narrow");
   auto* wide = window.findChild<QPushButton*>("Wide");
-  ASSERT_NE(narrow, nullptr);
+  auto* narrow = window.findChild<QPushButton*>("Narrow");
+  auto* tiny = window.findChild<QPushButton*>("Tiny");
   ASSERT_NE(wide, nullptr);
+  ASSERT_NE(narrow, nullptr);
+  ASSERT_NE(tiny, nullptr);
   EXPECT_NE(qobject_cast<CommandButton*>(narrow), nullptr);
   EXPECT_EQ(narrow->text(), "変数選択");  // the caption itself is unchanged
+  EXPECT_EQ(narrow->font(), wide->font());
+  // The designed size does not fit the narrow key: the test means something only then.
+  ASSERT_GT(narrow->fontMetrics().horizontalAdvance(narrow->text()), narrow->width());
+
   const int one_line = inked_rows(*wide);
   ASSERT_GT(one_line, 4);
-  EXPECT_GT(inked_rows(*narrow), one_line * 3 / 2);
+  const int shrunk = inked_rows(*narrow);
+  EXPECT_GT(shrunk, one_line / 2);
+  EXPECT_LE(shrunk, one_line);
+  EXPECT_GT(inked_rows(*tiny), one_line * 3 / 2);
 }
 
 }  // namespace

@@ -120,6 +120,11 @@ class FractionView {
   }
   int right_of(int i) const { return left_twips(&cell(i)) + width_twips(&cell(i)); }
   double half_height(int i) const { return height_twips(&cell(i)) / 2.0; }
+  double tallest_half_height(int first, int last) const {
+    double half = 0;
+    for (int i = first; i <= last; ++i) half = std::max(half, half_height(i));
+    return half;
+  }
 
   // Moves the cells behind the fraction, up to the row's end cell, by `shift` twips. An empty
   // cell in the middle of the row (an empty denominator, as in 6÷×2) moves with the rest: the
@@ -138,8 +143,11 @@ class FractionView {
 
 void FractionView::stack(const Fraction& f, LineControl& line) {
   const auto [n, l, d, e] = f;
-  // The line lies at the height of the former middle of the numerator's last cell.
-  const std::int16_t y = whole16(top_twips(&cell(l)) + half_height(l));
+  // The numerator is raised by half the height of its tallest cell, all of it alike, so that an
+  // exponent keeps its place above the row as in the equation row; the line lies where the
+  // middle of that cell was.
+  const double raise = tallest_half_height(n, l);
+  const std::int16_t y = whole16(top_twips(&cell(l)) + raise);
   cell(l).setText(cell(l).text().chopped(1));
   const std::int16_t numerator = width_of(n, l);
   const std::int16_t denominator = width_of(d, e);
@@ -148,17 +156,16 @@ void FractionView::stack(const Fraction& f, LineControl& line) {
   // The narrower part is centred on the wider, and the line spans the wider.
   if (diff < 0) {
     move(d, left_twips(&cell(n)), top_twips(&cell(d)) + half_height(d));
-    move(n, left_twips(&cell(n)) + std::abs(diff) / 2.0, top_twips(&cell(n)) - half_height(n));
+    move(n, left_twips(&cell(n)) + std::abs(diff) / 2.0, top_twips(&cell(n)) - raise);
     line.setX1(left_twips(&cell(d)));
     line.setX2(line.x1() + denominator);
   } else {
-    move(n, left_twips(&cell(n)), top_twips(&cell(n)) - half_height(n));
+    move(n, left_twips(&cell(n)), top_twips(&cell(n)) - raise);
     move(d, left_twips(&cell(n)) + diff / 2.0, y);
     line.setX1(left_twips(&cell(n)));
     line.setX2(line.x1() + numerator);
   }
-  // Each numerator cell is raised by half its own height.
-  for (int i = n + 1; i <= l; ++i) move(i, right_of(i - 1), top_twips(&cell(i)) - half_height(i));
+  for (int i = n + 1; i <= l; ++i) move(i, right_of(i - 1), top_twips(&cell(i)) - raise);
   line.setY1(y);
   line.setY2(y);
   line.show();

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -75,15 +76,17 @@ class Form1FractionTest : public AssemblyTest {
 
   // Fraction `k` (numerator cells n…l, denominator d…e) stands stacked on line k-1: the line at
   // the former middle of the row, as wide as the wider part, which starts at the line's left
-  // end; the narrower part is centred over or under it; the numerator is raised by half its
-  // height and the denominator hangs from the line.
+  // end; the narrower part is centred over or under it; the numerator is raised by half the
+  // height of its tallest cell, all its cells alike, and the denominator hangs from the line.
   void expect_stacked(int k, int n, int l, int d, int e, int row_top) {
     SCOPED_TRACE("fraction " + std::to_string(k));
     LineControl& bar = line(k - 1);
     ASSERT_FALSE(bar.isHidden());
     EXPECT_FALSE(cell(l).text().endsWith('/'));
+    double raise = 0;
+    for (int i = n; i <= l; ++i) raise = std::max(raise, height_twips(&cell(i)) / 2.0);
     EXPECT_EQ(bar.y1(), bar.y2());
-    EXPECT_NEAR(bar.y1(), row_top + height_twips(&cell(l)) / 2.0, 0.5);
+    EXPECT_NEAR(bar.y1(), row_top + raise, 0.5);
     const int numerator = right(l) - left_twips(&cell(n));
     const int denominator = right(e) - left_twips(&cell(d));
     EXPECT_EQ(bar.x2() - bar.x1(), std::max(numerator, denominator));
@@ -92,7 +95,7 @@ class Form1FractionTest : public AssemblyTest {
     EXPECT_EQ(left_twips(&cell(wide)), bar.x1());
     EXPECT_NEAR(left_twips(&cell(narrow)), bar.x1() + std::abs(numerator - denominator) / 2.0, 0.5);
     for (int i = n; i <= l; ++i) {
-      EXPECT_NEAR(top_twips(&cell(i)), row_top - height_twips(&cell(i)) / 2.0, 0.5) << i;
+      EXPECT_NEAR(top_twips(&cell(i)), row_top - raise, 0.5) << i;
       if (i > n) {
         EXPECT_EQ(left_twips(&cell(i)), right(i - 1)) << i;
       }
@@ -149,6 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{"WiderDenominator", keys({number("3"), {kDivide}, number("456")})},
                       SingleCase{"WiderNumerator", keys({number("3456"), {kDivide}, number("7")})}),
     [](const ::testing::TestParamInfo<SingleCase>& info) { return std::string(info.param.name); });
+
+// 3×5^(2)÷4: the exponent keeps its place at the top of the numerator, as in the row, instead
+// of sinking to read as an index.
+TEST_F(Form1FractionTest, AnExponentInTheNumeratorStaysRaised) {
+  commit(keys({number("3"),
+               {kTimes},
+               number("5"),
+               {kPowerStart},
+               number("2"),
+               {kPowerEnd},
+               {kDivide},
+               number("4")}));
+  const std::vector<Cell> flat = row();
+  int exponent = -1;
+  for (int i = 0; i + 1 < static_cast<int>(flat.size()); ++i) {
+    if (height_twips(&cell(i)) < height_twips(&cell(0))) exponent = i;
+  }
+  ASSERT_GT(exponent, 0) << "no small cell in the row";
+  ASSERT_EQ(flat[exponent].top, flat[0].top);
+
+  // "3・5", "2", "/", "4": the division sign has a cell of its own after the exponent.
+  ASSERT_EQ(flat[exponent + 1].text, QStringLiteral("/"));
+  click_fraction();
+  expect_stacked(1, 0, exponent + 1, exponent + 2, exponent + 2, 360);
+  EXPECT_EQ(top_twips(&cell(exponent)), top_twips(&cell(0)));
+  EXPECT_LT(top_twips(&cell(exponent)) + height_twips(&cell(exponent)), line(0).y1());
+
+  click_fraction();
+  EXPECT_EQ(row(), flat);
+}
 
 TEST_F(Form1FractionTest, EqualWidthsShareTheirLeftAndTheLine) {
   commit(keys({number("3"), {kDivide}, number("4")}));
