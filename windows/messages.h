@@ -29,6 +29,10 @@ inline constexpr WindowMessage kOperatorAfterBracket{
     kError, "閉じた括弧の後には、先に演算子を入力してください"};
 inline constexpr WindowMessage kChooseFromLeft{kError, "左から順に選択してください"};
 inline constexpr WindowMessage kNoMoreVariables{kError, "変数はこれ以上定義できません"};
+// Its keyboard and the clipboard.
+inline constexpr WindowMessage kUnknownWord{kError, "「%1」という関数も変数もありません"};
+inline constexpr WindowMessage kPasteNotANumber{kError, "貼り付けられるのは数だけです：「%1」"};
+inline constexpr WindowMessage kPastedNumberTooLong{kError, "貼り付ける数の桁が多すぎます：「%1」"};
 
 // The variable settings window and its favourites.
 inline constexpr WindowMessage kNameOrDetailQuote{kError,
@@ -88,6 +92,9 @@ inline constexpr std::array kWindowMessages = {
     kOperatorAfterBracket,
     kChooseFromLeft,
     kNoMoreVariables,
+    kUnknownWord,
+    kPasteNotANumber,
+    kPastedNumberTooLong,
     kNameOrDetailQuote,
     kAddedToList,
     kFavouritesUnreadable,

@@ -1,6 +1,7 @@
 #include "support/actions.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -74,6 +75,39 @@ void press_key(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void press_enter(QWidget& box) {
   QTest::keyClick(&box, Qt::Key_Return);
+}
+
+void type_keys(QWidget& target, const QString& keys) {
+  for (const QChar c : keys) {
+    switch (c.unicode()) {
+      case u'\n':
+        QTest::keyClick(&target, Qt::Key_Return);
+        break;
+      case u'\b':
+        QTest::keyClick(&target, Qt::Key_Backspace);
+        break;
+      case 0x1B:
+        QTest::keyClick(&target, Qt::Key_Escape);
+        break;
+      default:
+        // QTest knows the keys of ASCII characters only; other characters come as typed text.
+        if (c.unicode() >= u' ' && c.unicode() < 0x7F) {
+          QTest::keyClick(&target, c.toLatin1());
+        } else {
+          press_typed_key(target, Qt::Key_unknown, QString(c));
+        }
+    }
+  }
+}
+
+void press_typed_key(QWidget& target, Qt::Key key, const QString& text,
+                     Qt::KeyboardModifiers modifiers) {
+  QTest::sendKeyEvent(QTest::Press, &target, key, text, modifiers);
+  QTest::sendKeyEvent(QTest::Release, &target, key, text, modifiers);
+}
+
+void set_clipboard_text(const QString& text) {
+  QApplication::clipboard()->setText(text);
 }
 
 void choose_item(QAction& item) {

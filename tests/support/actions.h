@@ -44,6 +44,16 @@ void paste(QLineEdit& box, const QString& text);
 void press_key(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void press_enter(QWidget& box);
 
+// Types `keys` on a window or a control key by key, as a person would: "\n" is Enter, "\b"
+// Backspace and "\x1b" Escape; every other character comes as the text its key types.
+void type_keys(QWidget& target, const QString& keys);
+// One key pressed and released as a keyboard layout delivers it: its code, the text it types
+// and the modifiers held (Shift for "(" on one layout, the keypad's own modifier …).
+void press_typed_key(QWidget& target, Qt::Key key, const QString& text,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Puts `text` on the system clipboard, as copying it in another program does.
+void set_clipboard_text(const QString& text);
+
 void choose_item(QAction& item);
 
 // Lets the program do what waits in the event queue (painting, deferred deletions), as it does

@@ -46,6 +46,8 @@ Form2::Form2(Program& program)
   build_menus();
   Form_Load();
   connect_handlers();
+  connect_keyboard();
+  set_keyboard_tips();
 }
 
 Form2::~Form2() = default;

@@ -9,9 +9,11 @@
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
 #include "windows/assembly/form2_state.h"
+#include "windows/assembly/keyboard_typing.h"
 
 class QAction;
 class QCloseEvent;
+class QEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -65,6 +67,9 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   QString variable_name(int slot) const;
   void set_variable_name(int slot, const QString& name);
 
+  // The keyboard (form2_keyboard.cpp): a word being typed, resolved when it ends; empty when none.
+  QString typed_word() const { return typing_.word(); }
+
   // Saves the state as the start of the current term; every operator key ends with it.
   void push_layout_snapshot();
 
@@ -87,6 +92,17 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   void connect_handlers();
   void connect_variable_keys();    // form2_variables.cpp
   void connect_commit_handlers();  // form2_commit.cpp
+  // The keyboard and the clipboard (form2_keyboard.cpp).
+  class TypingKeys;  // the keypad as typing presses it
+  void connect_keyboard();
+  bool keyboard_event(QEvent& event);   // of the window or any of its focusable controls
+  bool key_mouse_press(QEvent& event);  // of a key: a word being typed ends first
+  void paste_number();
+  void show_typed_word();
+  void set_keyboard_tips();
+  bool exponent_is_innermost() const;
+  // Writes the caption of variable key `slot`, and the tip that names what to type for it.
+  void write_variable_key(int slot, const QString& name);
   // Terms 1 … count of the expression in one line ("^(" for a power's start), for the history.
   QString side_text(int count) const;
 
@@ -134,6 +150,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   platform::BoundControl<QGroupBox> Frame2_{*this, "Frame2"};
   platform::BoundControl<QLabel> Label3_{*this, "Label3"};
   platform::BoundControl<QLabel> Label6_{*this, "Label6"};
+  platform::BoundControl<QLabel> TypedWord_{*this, "TypedWord"};
   platform::BoundControl<QAction> default_{*this, "default"};
   platform::BoundArray<QPushButton, kFnTanh + 1> func_{*this, "func"};
   platform::BoundArray<QPushButton, kVarSlots> kou_{*this, "kou"};
@@ -141,6 +158,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   std::array<QLabel*, kCells> action_{};
   QFont designed_term_font_;  // of a term label never used
   Form2State state_;
+  KeyboardTyping typing_;
 };
 
 }  // namespace zarukusu

@@ -102,7 +102,7 @@ void Form2::set_undo_enabled(bool enabled) {
 }
 
 void Form2::show_variable_key_name(int slot, const QString& name) {
-  kou_[slot].setText(name);
+  write_variable_key(slot, name);
 }
 
 QString Form2::finished_expression_text() {

@@ -19,10 +19,12 @@ const QColor kWhite{0xFF, 0xFF, 0xFF};
 const QColor kHeading{0xFF, 0xE0, 0xC0};
 const QColor kHiddenCyan{0xC0, 0xFF, 0xFF};
 const QColor kGrey{0xC0, 0xC0, 0xC0};
+const QColor kTypedWordBlue{0x00, 0x00, 0xC0};
 
 constexpr double kHeadingPoints = 12;
 constexpr double kTermPoints = 14.25;
 constexpr double kOperatorPoints = 11.25;
+constexpr double kTypedWordPoints = 10.5;
 
 // A key of the keypad: 375 × 375 unless given.
 ControlSpec key(const char* name, const char* caption, const char* frame, int left, int top,
@@ -58,6 +60,9 @@ const std::array kDesign = {
     ControlSpec{.name = "Command2", .kind = ControlKind::Button, .caption = "右辺", .left = 3360, .top = 1560, .width = 855, .height = 375},
     ControlSpec{.name = "Command4", .kind = ControlKind::Button, .caption = "変数", .left = 4320, .top = 1560, .width = 855, .height = 375, .enabled = false},
     ControlSpec{.name = "Command6", .kind = ControlKind::Button, .caption = "計算コマンド", .left = 720, .top = 1680, .width = 1095, .height = 255, .visible = false},
+    // The word being typed on the keyboard, until it is resolved (not in the design: the
+    // keyboard is this program's own). It lies over the hidden controls only.
+    ControlSpec{.name = "TypedWord", .kind = ControlKind::Label, .left = 240, .top = 1620, .width = 2000, .height = 300, .font_points = kTypedWordPoints, .fore_color = kTypedWordBlue},
 
     // Operator keys; the index is the operator code.
     ControlSpec{.name = "Frame1", .kind = ControlKind::Frame, .caption = "演算", .left = 240, .top = 2160, .width = 1335, .height = 2175},

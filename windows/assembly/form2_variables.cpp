@@ -29,7 +29,7 @@ QString Form2::variable_name(int slot) const {
 }
 
 void Form2::set_variable_name(int slot, const QString& name) {
-  kou_[slot].setText(name);
+  write_variable_key(slot, name);
   // var_count is one past the last named slot, so that the next new variable never takes a
   // named slot and every named one is saved, however the names were written or erased.
   int count = 0;
