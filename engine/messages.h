@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace zarukusu {
@@ -22,5 +23,12 @@ inline constexpr std::string_view kTextOverflow = "値が大きすぎて計算�
 inline constexpr std::string_view kTextNoSolution = "解が見つかりません";
 inline constexpr std::string_view kTextShapeNotSolvable = "この形の式は解けません";
 inline constexpr std::string_view kTextBrokenExpression = "式の記録が壊れています";
+
+// Every text above, for the help's list of messages and for the tests.
+inline constexpr std::array kEngineTexts = {
+    kTextDivideByZero, kTextLogNotPositive,   kTextRootNegative,
+    kTextInvalidValue, kTextBadExponentValue, kTextOverflow,
+    kTextNoSolution,   kTextShapeNotSolvable, kTextBrokenExpression,
+};
 
 }  // namespace zarukusu

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "files/record_file.h"
+#include "files/texts.h"
 
 namespace zarukusu::files {
 
@@ -50,12 +51,12 @@ FavouritesRead read_favourites(const QString& path) {
   QFile file(path);
   if (!file.exists()) return read;
   if (!file.open(QIODevice::ReadOnly)) {
-    read.problem = QStringLiteral("開けません（%1）").arg(file.errorString());
+    read.problem = text_of(kFavouritesNotOpenedText).arg(file.errorString());
     return read;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    read.problem = QStringLiteral("読み込めません（%1）").arg(file.errorString());
+    read.problem = text_of(kFavouritesNotReadText).arg(file.errorString());
     return read;
   }
 
@@ -66,13 +67,13 @@ FavouritesRead read_favourites(const QString& path) {
     QStringDecoder decode(QStringDecoder::Utf8);
     const QString line = decode(lines[i]);
     if (decode.hasError()) {
-      read.problem = QStringLiteral("%1 行目が UTF-8 の文字列ではありません").arg(number);
+      read.problem = text_of(kFavouritesLineNotUtf8Text).arg(number);
       return read;
     }
     try {
       read.favourites.push_back(read_line(line));
     } catch (const files::RecordError& error) {
-      read.problem = QStringLiteral("%1 行目を読めません（%2）").arg(number).arg(reason(error));
+      read.problem = text_of(kFavouritesLineUnreadableText).arg(number).arg(reason(error));
       return read;
     }
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/record_file.h"
+#include "files/texts.h"
 
 namespace zarukusu::files {
 
@@ -31,8 +32,7 @@ PpRows read_pp_file(const QString& path) {
     try {
       return RecordReader::from_file(path);
     } catch (const RecordError& error) {
-      fail(QStringLiteral("PPファイル「%1」を読めません：%2")
-               .arg(name, QString::fromStdString(error.what())));
+      fail(text_of(kPpUnreadableText).arg(name, QString::fromStdString(error.what())));
     }
   }();
 
@@ -46,7 +46,7 @@ PpRows read_pp_file(const QString& path) {
       reader.end_record();
       rows.push_back(std::move(row));
     } catch (const RecordError& error) {
-      fail(QStringLiteral("PPファイル「%1」の%2番目のレコードを読めません：%3")
+      fail(text_of(kPpRecordUnreadableText)
                .arg(name)
                .arg(record)
                .arg(QString::fromStdString(error.what())));

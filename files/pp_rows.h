@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "files/texts.h"
+
 namespace zarukusu::files {
 
 // One record of a PP file as the view shows it.
@@ -28,7 +30,7 @@ inline bool marked(const PpRow& row) {
 // What is said about a marked row: its reason, or for a row without one that it has no result.
 inline QString reason_text(const PpRow& row) {
   if (!row.reason.isEmpty()) return row.reason;
-  return row.result ? QString() : QStringLiteral("結果がありません");
+  return row.result ? QString() : text_of(kNoResultText);
 }
 
 }  // namespace zarukusu::files

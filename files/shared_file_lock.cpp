@@ -1,5 +1,7 @@
 #include "files/shared_file_lock.h"
 
+#include "files/texts.h"
+
 namespace zarukusu::files {
 
 FileInUse::FileInUse(const QString& path)
@@ -10,10 +12,7 @@ QString lock_file_path(const QString& path) {
 }
 
 QString file_in_use_text(const QString& path) {
-  return QStringLiteral(
-             "ファイル「%1」は別のプログラムが使用中のため、変更できませんでした。"
-             "しばらくしてからもう一度試してください。")
-      .arg(path);
+  return text_of(kFileInUseText).arg(path);
 }
 
 SharedFileLock::SharedFileLock(const QString& path, std::chrono::milliseconds wait)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The windows' own message texts, each once, as the engine's are in engine/messages.h. The texts
-// of the file formats (a file in use, a PP name refused, a record that cannot be read) are the
-// files layer's own.
+// of the file formats (a file in use, a record that cannot be read) are the files layer's own, in
+// files/texts.h.
 
 #include <QString>
 #include <array>
