@@ -12,16 +12,8 @@ QString element(const char* array, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
+// The point key follows the ten digit keys.
 constexpr int kPointKey = 10;
-constexpr int kMultiply = 1;
-constexpr int kDivide = 2;
-constexpr int kAdd = 3;
-constexpr int kSubtract = 4;
-constexpr int kPowerStart = 5;
-constexpr int kPowerEnd = 6;
-constexpr int kBracket = 7;
-constexpr int kClose = 8;
-constexpr int kSqrt = 9;
 
 bool is_digit(char32_t c) {
   return c >= U'0' && c <= U'9';
@@ -34,18 +26,18 @@ std::optional<QString> key_of(char32_t c) {
     case U'.':
       return element("command", kPointKey);
     case U'+':
-      return element("para", kAdd);
+      return element("para", kOpAdd);
     case U'-':
     case U'\u2212':  // the minus sign
-      return element("para", kSubtract);
+      return element("para", kOpSubtract);
     case U'*':
     case U'×':
-      return element("para", kMultiply);
+      return element("para", kOpMultiply);
     case U'/':
     case U'÷':
-      return element("para", kDivide);
+      return element("para", kOpDivide);
     case U'√':
-      return element("func", kSqrt);
+      return element("func", kFnSqrt);
     case U'=':
       return QStringLiteral("Command3");  // "左辺"
     default:
@@ -89,15 +81,15 @@ void KeyboardTyping::act(char32_t c, TypingKeypad& keypad) {
   const bool after_power_start = std::exchange(after_power_start_, false);
   switch (c) {
     case U'^':
-      keypad.click(element("para", kPowerStart));
+      keypad.click(element("para", kOpPowerStart));
       after_power_start_ = true;
       return;
     case U'(':
-      if (!after_power_start) keypad.click(element("func", kBracket));
+      if (!after_power_start) keypad.click(element("func", kFnBracket));
       return;
     case U')':
-      keypad.click(keypad.exponent_is_innermost() ? element("para", kPowerEnd)
-                                                  : element("func", kClose));
+      keypad.click(keypad.exponent_is_innermost() ? element("para", kOpPowerEnd)
+                                                  : element("func", kFnClose));
       return;
     default:
       // Anything else the keypad has no key for (a space ends a word and nothing more).

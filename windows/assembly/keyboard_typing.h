@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/module1.h"
+
 namespace zarukusu {
 
 // What typing does to the keypad. Keys are named by their object names ("command(7)",
@@ -33,19 +35,19 @@ struct TypedFunction {
   int code;
 };
 inline constexpr std::array<TypedFunction, 13> kTypedFunctions = {{
-    {"sin", 1},
-    {"cos", 2},
-    {"tan", 3},
-    {"log", 4},
-    {"ln", 5},
-    {"exp", 6},
-    {"sqrt", 9},
-    {"asin", 10},
-    {"acos", 11},
-    {"atan", 12},
-    {"sinh", 13},
-    {"cosh", 14},
-    {"tanh", 15},
+    {"sin", kFnSin},
+    {"cos", kFnCos},
+    {"tan", kFnTan},
+    {"log", kFnLog},
+    {"ln", kFnLn},
+    {"exp", kFnExp},
+    {"sqrt", kFnSqrt},
+    {"asin", kFnAsin},
+    {"acos", kFnAcos},
+    {"atan", kFnAtan},
+    {"sinh", kFnSinh},
+    {"cosh", kFnCosh},
+    {"tanh", kFnTanh},
 }};
 
 // The code of the function named `word` (any case), if it is one.
