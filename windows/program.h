@@ -32,9 +32,11 @@ class Program {
   Form2& form2();  // created (not shown) on first reference
   bool form2_loaded() const { return form2_ != nullptr; }
 
-  // Posts the equation the keypad built to the calculation window: a rule, `equation` and the
-  // variables line to the history, the variable buttons named as the keys are. Returns the
-  // variables line (program_equations.cpp).
+  // Posts the equation the keypad built to the calculation window, its sides written in one
+  // line: a rule, "left=right" and the variables line to the history, the variable buttons
+  // named as the keys are. Returns the variables line (program_equations.cpp).
+  QString post_equation(const QString& left, const QString& right);
+  // The same with the sides joined by "=", split again at the first "=".
   QString post_equation(const QString& equation);
   // Puts an opened equation in place of the one on display: the record, both rows, the mode,
   // the variable buttons and keys, and the three history lines; false (and told) when the

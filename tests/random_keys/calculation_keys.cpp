@@ -17,13 +17,15 @@ QWidget* calculation(Person& person) {
   return &person.program().form1();
 }
 
-// Values as a person types them: ordinary ones, angles, zero, text that is no number, and
-// numbers beyond the range of a value.
+// Values as a person types them: ordinary ones, angles, zero, text that is no number, numbers
+// beyond the range of a value, and numbers as the Japanese input method types them.
 const std::vector<QString> kValues = {
-    QStringLiteral("1"),   QStringLiteral("2"),    QStringLiteral("0"),    QStringLiteral("-3"),
-    QStringLiteral("0.5"), QStringLiteral("3.14"), QStringLiteral("30"),   QStringLiteral("90"),
-    QStringLiteral("100"), QStringLiteral("1e30"), QStringLiteral("1e39"), QStringLiteral("-1e-40"),
-    QStringLiteral("abc"), QStringLiteral(""),     QStringLiteral("7.5x"), QStringLiteral("1e400"),
+    QStringLiteral("1"),     QStringLiteral("2"),    QStringLiteral("0"),
+    QStringLiteral("-3"),    QStringLiteral("0.5"),  QStringLiteral("3.14"),
+    QStringLiteral("30"),    QStringLiteral("90"),   QStringLiteral("100"),
+    QStringLiteral("1e30"),  QStringLiteral("1e39"), QStringLiteral("-1e-40"),
+    QStringLiteral("abc"),   QStringLiteral(""),     QStringLiteral("7.5x"),
+    QStringLiteral("1e400"), QStringLiteral("１６"), QStringLiteral("－０．５"),
 };
 
 // The PP panel's boxes: names of PP files, among them refused ones, and the values of a run.
@@ -82,7 +84,8 @@ std::vector<RandomKey> calculation_keys() {
       click_key(3, calculation, {QStringLiteral("Command2")}),  // "算出"
       click_key(3, calculation, {QStringLiteral("Command3")}),  // the fraction view
       click_key(1, calculation, display_cells()),
-      menu_key(1, calculation, QStringLiteral("default")),  // "左辺を固定"
+      menu_key(1, calculation, QStringLiteral("default")),       // "左辺を固定"
+      menu_key(1, calculation, QStringLiteral("copyequation")),  // "式をコピー"
       // The history panel.
       menu_key(1, calculation, QStringLiteral("old")),
       click_key(2, calculation, {QStringLiteral("Command9")}),   // "Close"

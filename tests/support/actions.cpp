@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 namespace zarukusu::testing {
@@ -54,6 +55,12 @@ void type_into(QWidget& box, const QString& text) {
   }
 }
 
+void commit_input(QWidget& box, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QCoreApplication::sendEvent(&box, &event);
+}
+
 void select_all(QWidget& box) {
   QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
 }
@@ -71,6 +78,10 @@ void paste(QLineEdit& box, const QString& text) {
 
 void press_key(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(&control, key, modifiers);
+}
+
+void press_copy(QWidget& control) {
+  QTest::keyClick(&control, Qt::Key_C, Qt::ControlModifier);
 }
 
 void press_enter(QWidget& box) {

@@ -33,6 +33,8 @@ void activate_row(QListWidget& list, int row);
 
 // Types `text` into a box key by key, as a person would (Japanese too).
 void type_into(QWidget& box, const QString& text);
+// Text an input method commits into the box (a conversion confirmed with Enter), at its cursor.
+void commit_input(QWidget& box, const QString& text);
 // Selects all that the box holds with Ctrl+A.
 void select_all(QWidget& box);
 // Selects all that the box holds, erases it and types `text` key by key.
@@ -42,6 +44,9 @@ void replace_text(QLineEdit& box, const QString& text);
 void paste(QLineEdit& box, const QString& text);
 
 void press_key(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Ctrl+C with the focus in `control`, as the keyboard delivers it (the window's shortcuts see it
+// only when the control leaves it to them).
+void press_copy(QWidget& control);
 void press_enter(QWidget& box);
 
 // Types `keys` on a window or a control key by key, as a person would: "\n" is Enter, "\b"

@@ -54,6 +54,7 @@ void Form1::connect_handlers() {
   connect_display_handlers();
   connect_storage_handlers();
   connect_pp_handlers();
+  connect_copy_handlers();  // after the panels: their boxes keep Ctrl+C too
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -95,10 +95,11 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // The name of the unknown the equation is solved for, when it names a shown variable button;
   // empty in the left-side-fixed mode, where the right side is evaluated.
   QString unknown_name() const;
-  // Posts an equation: a rule, `equation` and the variables line to the history, each button
-  // with a name in `names` shown with it (a button without one hidden), and the fraction key
-  // enabled. Returns the variables line, "(a=1.5/b=2)".
-  QString post_equation(const QString& equation, const std::array<QString, kVarSlots>& names);
+  // Posts an equation, its sides written in one line: a rule, "left=right" and the variables
+  // line to the history, each button with a name in `names` shown with it (a button without one
+  // hidden), and the fraction key enabled. Returns the variables line, "(a=1.5/b=2)".
+  QString post_equation(const QString& left, const QString& right,
+                        const std::array<QString, kVarSlots>& names);
   // The fraction key beside "分数表示→" (Command3).
   void set_fraction_enabled(bool enabled);
   // Shows the mode the record holds: the placeholder of the left side, the caption of the
@@ -139,6 +140,15 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // The PP panel (form1_pp.cpp; the panel itself in windows/pp/).
   void pp_Click();  // "PPファイル": shows Frame2
 
+  // Copying (form1_copy.cpp).
+  // The answer's selected text, or all of it; nothing before the first answer.
+  void Answer_Copy();
+  void List2_Copy();          // the selected history lines, top to bottom, one a line
+  void copyequation_Click();  // "式をコピー": equation_line, when there is one
+  // The complete equation on display in one line, "E=m・v^(2)/2"; in the left-side-fixed mode
+  // the right side alone. Empty while no equation is complete.
+  QString equation_line() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -166,6 +176,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
   platform::BoundControl<QLineEdit> Text4_{*this, "Text4"};
   platform::BoundControl<QAction> akeru_{*this, "akeru"};
+  platform::BoundControl<QAction> copyequation_{*this, "copyequation"};
   platform::BoundControl<QAction> default_{*this, "default"};
   platform::BoundControl<QAction> end_{*this, "end"};
   platform::BoundControl<QAction> helpfile1_{*this, "helpfile1"};
@@ -236,6 +247,15 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // The PP panel (form1_pp.cpp).
   void connect_pp_handlers();
   pp::PpPanel* pp_panel_ = nullptr;  // a child of Frame2, made with its handlers
+
+  // Copying (form1_copy.cpp).
+  void connect_copy_handlers();
+  void refresh_copy_equation();  // "式をコピー" is enabled exactly when there is a line to copy
+  // Both sides are committed (or opened) and not taken back.
+  bool equation_complete_ = false;
+  // The sides of the equation last posted, written in one line.
+  QString equation_left_;
+  QString equation_right_;
 };
 
 }  // namespace zarukusu

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
 #include "windows/program.h"
@@ -138,7 +139,7 @@ bool Form1::commit_value() {
   // The text as shown: also a dependent variable whose expression had no value keeps it.
   if (text1.text() == shown) return true;
 
-  const double typed = text_to_number(text1.text().toStdString());
+  const double typed = text_to_number(platform::number_text(text1.text()));
   if (!std::isfinite(typed) || std::fabs(typed) > std::numeric_limits<float>::max()) {
     // The old value goes back before the message box takes the focus, so that the commit the
     // lost focus starts finds nothing to do.

@@ -67,10 +67,13 @@ QString Form1::unknown_name() const {
   return {};
 }
 
-QString Form1::post_equation(const QString& equation, const std::array<QString, kVarSlots>& names) {
+QString Form1::post_equation(const QString& left, const QString& right,
+                             const std::array<QString, kVarSlots>& names) {
+  equation_left_ = left;
+  equation_right_ = right;
   auto& history = *List2_;
   history.addItem(kHistoryRule);
-  history.addItem(equation);
+  history.addItem(left + '=' + right);
 
   const Module1& r = program_.record();
   QString vars = QStringLiteral("(");
@@ -94,8 +97,18 @@ QString Form1::post_equation(const QString& equation, const std::array<QString, 
   return vars;
 }
 
+QString Form1::equation_line() const {
+  if (!equation_complete_ || equation_right_.isEmpty()) return {};
+  // The left side of this mode is only the value sought.
+  if (program_.left_fixed()) return equation_right_;
+  return equation_left_ + '=' + equation_right_;
+}
+
 void Form1::set_fraction_enabled(bool enabled) {
+  // The key is enabled exactly while an equation is complete, and so is its copy.
+  equation_complete_ = enabled;
   Command3_->setEnabled(enabled);
+  refresh_copy_equation();
 }
 
 }  // namespace zarukusu

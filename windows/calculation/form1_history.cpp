@@ -65,11 +65,16 @@ void Form1::Command10_Click() {
 }
 
 void Form1::List2_DblClick() {
-  const QList<QListWidgetItem*> selected = List2_->selectedItems();
-  if (selected.isEmpty()) return;
+  // Among several selected lines (selected for copying), the one double-clicked is the current.
+  const QListWidgetItem* line = List2_->currentItem();
+  if (line == nullptr || !line->isSelected()) {
+    const QList<QListWidgetItem*> selected = List2_->selectedItems();
+    if (selected.isEmpty()) return;
+    line = selected.front();
+  }
   auto& first = Takeout_[1];
   QLabel& place = first.text().isEmpty() ? first : Takeout_[2];
-  place.setText(selected.front()->text());
+  place.setText(line->text());
 }
 
 void Form1::Takeout_Click(int index) {

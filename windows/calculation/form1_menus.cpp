@@ -21,6 +21,7 @@ const std::array kMenus = {
     MenuRow{MenuRow::Menu, "menu", "メニュー"},
     MenuRow{MenuRow::Item, "sav", "保存"},
     MenuRow{MenuRow::Item, "akeru", "読み出し"},
+    MenuRow{MenuRow::Item, "copyequation", "式をコピー"},
     MenuRow{MenuRow::Item, "bar1", "-"},
     MenuRow{MenuRow::Item, "old", "履歴表示"},
     MenuRow{MenuRow::Item, "bar2", "-"},

@@ -37,6 +37,9 @@ void Form1::show_answer(const QString& text, const QString& roots) {
   answer_text_ = text;
   auto& answer = *Answer_;
   answer.setText(text);
+  // A selection in the old answer must not outlive it: the label would still report the old
+  // text's selected part.
+  answer.setSelection(0, 0);
   answer.setToolTip(roots);
 }
 

@@ -19,6 +19,7 @@
 #include "files/record_file.h"
 #include "files/title_index.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
@@ -50,10 +51,6 @@ bool pp_name_refused(const QString& name) {
     return false;
   }
   return true;
-}
-
-std::string utf8(const QString& text) {
-  return text.toStdString();
 }
 
 // While a continuous run works, the calculation window shows the hourglass and neither window
@@ -128,16 +125,17 @@ void PpPanel::Command7_Click() {
 void PpPanel::continuous_run(const QString& path) {
   const QString start_text = Text2_->text();
   const QString step_text = Text4_->text();
-  const double step = text_to_number(utf8(step_text));
-  const double end = text_to_number(utf8(Text3_->text()));
-  const double start = text_to_number(utf8(start_text));
+  const double step = text_to_number(platform::number_text(step_text));
+  const double end = text_to_number(platform::number_text(Text3_->text()));
+  const double start = text_to_number(platform::number_text(start_text));
   if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
     refuse_values_too_large();
     return;
   }
   // The finest place of the two: every value of the run lies on it.
-  std::optional<int> place = last_digit_place(utf8(start_text));
-  if (const std::optional<int> step_place = last_digit_place(utf8(step_text)); step_place) {
+  std::optional<int> place = last_digit_place(platform::number_text(start_text));
+  if (const std::optional<int> step_place = last_digit_place(platform::number_text(step_text));
+      step_place) {
     place = std::max(place.value_or(*step_place), *step_place);
   }
 
@@ -177,7 +175,7 @@ void PpPanel::continuous_run(const QString& path) {
 
 void PpPanel::one_point_run(const QString& path) {
   const QString typed = Text2_->text();
-  const double value = text_to_number(utf8(typed));
+  const double value = text_to_number(platform::number_text(typed));
   if (!std::isfinite(value)) {
     refuse_values_too_large();
     return;

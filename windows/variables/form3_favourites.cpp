@@ -14,6 +14,7 @@
 #include "files/shared_file_lock.h"
 #include "files/storable_text.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "windows/messages.h"
 #include "windows/variables/form3.h"
 
@@ -78,7 +79,7 @@ bool Form3::may_add_favourite(const files::Favourite& favourite) {
 }
 
 void Form3::Command1_Click() {
-  const double value = text_to_number(Text6_->text().toStdString());
+  const double value = text_to_number(platform::number_text(Text6_->text()));
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
     texts::show(texts::kOverflow);
     return;

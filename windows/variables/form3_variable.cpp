@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
@@ -20,8 +21,8 @@ namespace {
 
 // Mantissa × 10 ^ power, computed in 64 bits; none when the product leaves the float range.
 std::optional<float> scaled_value(const QString& mantissa, const QString& power) {
-  const double m = text_to_number(mantissa.toStdString());
-  const double p = text_to_number(power.toStdString());
+  const double m = text_to_number(platform::number_text(mantissa));
+  const double p = text_to_number(platform::number_text(power));
   // Zero stays zero whatever the power, even one whose 64-bit value overflows.
   const double value = m == 0 ? 0.0 : m * std::pow(10.0, p);
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {

@@ -242,6 +242,7 @@ TEST_F(Form1StartupTest, MenusHoldTheirItemsWithSeparatorsInDesignedOrder) {
        "メニュー",
        {{"sav", "保存"},
         {"akeru", "読み出し"},
+        {"copyequation", "式をコピー"},
         {"bar1", "-"},
         {"old", "履歴表示"},
         {"bar2", "-"},

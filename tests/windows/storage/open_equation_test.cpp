@@ -246,6 +246,23 @@ TEST_F(OpenEquationTest, ModeFollowsTheFile) {
   }
 }
 
+// "式をコピー" copies an opened equation as its history line writes it; in the left-side-fixed
+// mode the right side alone.
+TEST_F(OpenEquationTest, AnOpenedEquationIsCopiedInOneLine) {
+  for (bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "left side fixed" : "normal");
+    QFile::remove(files::kTitleIndexName);
+    put_saved("c", "copied",
+              equation_with({{"x", false}, {"2", true}, {"＋1", false}, {"", false}},
+                            {{"y", false}, {"", false}}, {"x", "y"}, saved));
+    open(0);
+    ASSERT_TRUE(messages.empty());
+    EXPECT_EQ(history(program()).at(history(program()).size() - 2), "y=x^(2)＋1");
+    EXPECT_TRUE(control<QAction>(form1(), "copyequation").isEnabled());
+    EXPECT_EQ(form1().equation_line(), saved ? "x^(2)＋1" : "y=x^(2)＋1");
+  }
+}
+
 // Buttons past the file's variables are hidden, but one that still carries a name from the
 // equation shown before comes back and is listed with the value its slot holds.
 TEST_F(OpenEquationTest, NamesFromAnEarlierEquationStayListed) {
