@@ -36,8 +36,6 @@ class Program {
   // line: a rule, "left=right" and the variables line to the history, the variable buttons
   // named as the keys are. Returns the variables line (program_equations.cpp).
   QString post_equation(const QString& left, const QString& right);
-  // The same with the sides joined by "=", split again at the first "=".
-  QString post_equation(const QString& equation);
   // Puts an opened equation in place of the one on display: the record, both rows, the mode,
   // the variable buttons and keys, and the three history lines; false (and told) when the
   // record refuses the file.

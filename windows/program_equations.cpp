@@ -15,15 +15,6 @@
 
 namespace zarukusu {
 
-QString Program::post_equation(const QString& equation) {
-  // Numbers, operators and function names hold no "=": only a variable's name on the left side
-  // could, and such an equation's sides are split at the wrong place. The two-text form below
-  // has no such fault.
-  const qsizetype equals = equation.indexOf('=');
-  if (equals < 0) return post_equation(equation, QString());
-  return post_equation(equation.left(equals), equation.mid(equals + 1));
-}
-
 QString Program::post_equation(const QString& left, const QString& right) {
   std::array<QString, kVarSlots> names;
   for (int v = 0; v < kVarSlots; ++v) names[static_cast<std::size_t>(v)] = form2().variable_name(v);

@@ -24,6 +24,9 @@ inline constexpr FullWidthInput kFullWidthInputs[] = {
     {"２ｅ－２", "2e-2", 0.02},
     {"３．２５ｃｍ", "3.25cm", 3.25},
     {"－０．１２５", "-0.125", -0.125},
+    // The hiragana mode types the long vowel mark for the minus key; a minus sign may be pasted.
+    {"ー１６", "-16", -16},
+    {"\u2212４", "-4", -4},
 };
 
 // The two ways the text reaches a box: key by key, as each key's text, and committed at once by

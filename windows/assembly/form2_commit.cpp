@@ -203,7 +203,7 @@ void Form2::default_Click() {
 }
 
 void Form2::post_equation() {
-  state_.vars_text = program_.post_equation(state_.left_text + '=' + state_.right_text);
+  state_.vars_text = program_.post_equation(state_.left_text, state_.right_text);
   bring_forward(program_.form1());
 }
 
