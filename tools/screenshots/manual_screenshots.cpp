@@ -31,6 +31,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -261,6 +262,7 @@ enum class Act {
   kWait,           // `text` milliseconds for the windows to catch up
   kShoot,          // a picture of the window, named `text`
   kShootWithList,  // the same with the drop-down list of the combo box open over it
+  kPickFromList,   // the line `text` of the combo box's drop-down list clicked
   kShootBeside,    // the calculation and assembly windows side by side
   kShootMenu,      // the window's menu bar with the menu of that name dropped down
 };
@@ -345,7 +347,7 @@ Steps walk_through() {
                shoot("Form1", "form1_start"),
                // The keypad, opened by the small button beside "＜組み立て部＞→".
                click("Form1", "Command11"), wait(200), shoot("Form2", "form2_start")} +
-         define_variable(0, "E", "1.6", "1", "運動エネルギー [J]", "form3_settings") +
+         define_variable(0, "E", "16", "0", "運動エネルギー [J]", "form3_settings") +
          define_variable(1, "m", "2", "0", "質量 [kg]") +
          define_variable(2, "v", "0", "0", "速さ [m/s]") +
          Steps{// A key further right than the first free one is refused with a message.
@@ -363,9 +365,19 @@ Steps walk_through() {
                type("Form3", "Text5", "光速 [m/s]"),
                replace("Form3", "Text6", "299792458"),
                answering(click("Form3", "Command1"), {added}),
+               type("Form3", "Text4", "h"),
+               type("Form3", "Text5", "プランク定数 [J·s]"),
+               replace("Form3", "Text6", "6.62607015E-34"),
+               answering(click("Form3", "Command1"), {added}),
+               type("Form3", "Text4", "R"),
+               type("Form3", "Text5", "気体定数 [J/(mol·K)]"),
+               replace("Form3", "Text6", "8.314462618"),
+               answering(click("Form3", "Command1"), {added}),
                click("Form3", "Command3"),
-               // The favourites listed under the name box.
+               // The favourites listed under the name box, and what picking one fills in.
                {"Form3", "Combo1", Act::kShootWithList, "form3_list"},
+               {"Form3", "Combo1", Act::kPickFromList, "g"},
+               shoot("Form3", "form3_picked"),
                {"Form3", {}, Act::kClose},
                wait(60),
                // The left side: the variable E.
@@ -568,6 +580,19 @@ void act(ScreenshotRun& shots, const Step& step) {
       settle();
       shots.save(framed_with_popup(window_of(step), *combo->view()->window()), step.text);
       combo->hidePopup();
+      break;
+    }
+    case Act::kPickFromList: {
+      auto* combo = qobject_cast<QComboBox*>(&control_of(step));
+      if (combo == nullptr) throw std::runtime_error(step.control.toStdString() + " has no list");
+      const int row = combo->findText(step.text);
+      if (row < 0) throw std::runtime_error(step.text.toStdString() + " is not listed");
+      combo->showPopup();
+      settle();
+      QAbstractItemView& list = *combo->view();
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                        list.visualRect(list.model()->index(row, 0)).center());
+      settle();
       break;
     }
     case Act::kShootBeside: {
