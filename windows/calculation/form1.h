@@ -214,6 +214,13 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void add_history_line(const QString& line);
   std::uint8_t selected_var_ = 0;
   std::int16_t next_unknown_ = 0;
+  // The variable "変数選択" offers as the unknown; none until it is first clicked.
+  int offered_unknown_ = -1;
+  // The slot of the variable button shown after `slot`, round to the first: a variable erased
+  // in the middle leaves a gap the offer steps over.
+  int next_shown_variable(int slot) const;
+  // The unknown the computation and the right click of "変数選択" work on.
+  int offered_unknown() const;
   std::uint8_t unknown_side_ = 0;
 
   // Solving by search where the inversion cannot undo the shape (form1_search.cpp).

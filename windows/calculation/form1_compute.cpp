@@ -167,8 +167,7 @@ void Form1::Command2_Click() {
   found_no_solution_ = false;
   answered_ = false;
 
-  int unknown = next_unknown_ - 1;
-  if (unknown < 0) unknown = m.var_count - 1;
+  const int unknown = offered_unknown();
   // Without a defined variable there is nothing to compute.
   if (unknown < 0 || unknown >= kVarSlots) return;
 

@@ -115,20 +115,31 @@ void Form1::Command1_Click() {
   if (offered.isHidden()) return;
   Command2_->setEnabled(true);
   Command1_->setText(offered.text());
-  ++next_unknown_;
-  if (next_unknown_ >= kVarSlots || hensu_[next_unknown_].isHidden()) {
-    next_unknown_ = 0;
+  offered_unknown_ = next_unknown_;
+  next_unknown_ = static_cast<std::int16_t>(next_shown_variable(next_unknown_));
+}
+
+int Form1::next_shown_variable(int slot) const {
+  for (int step = 1; step < kVarSlots; ++step) {
+    const int next = (slot + step) % kVarSlots;
+    if (!hensu_[next].isHidden()) return next;
   }
+  return slot;
+}
+
+int Form1::offered_unknown() const {
+  // The variable on the button, not one worked out from the next offer: after a gap the next
+  // offer starts again from the left, and the last slot would be taken for the one shown.
+  if (offered_unknown_ >= 0) return offered_unknown_;
+  return next_unknown_ > 0 ? next_unknown_ - 1 : program_.record().var_count - 1;
 }
 
 void Form1::Command1_MouseDown(int button) {
   if (button != kRightButton) return;
-  Module1& m = program_.record();
-  int offered = next_unknown_ - 1;
-  if (offered < 0) offered = m.var_count - 1;
+  const int offered = offered_unknown();
   // Without a defined variable there is no unknown to clear.
   if (offered < 0 || offered >= kVarSlots) return;
-  m.var_value[offered] = 0;
+  program_.record().var_value[offered] = 0;
 }
 
 bool Form1::commit_value() {

@@ -84,6 +84,31 @@ TEST_F(Form1EntryTest, Command1StepsThroughTheShownVariablesAndEnablesComputing)
   }
 }
 
+// b erased in the middle leaves a gap: the offer steps over it to c, and what is computed, and
+// what the right button clears, is the variable the button shows.
+TEST_F(Form1EntryTest, AGapAmongTheVariablesIsSteppedOverAndTheShownOneIsTheUnknown) {
+  define(0, "a", 0);
+  define(1, "b", 0);
+  define(2, "c", 5);
+  set_equation("a", "c * 2");
+  element<QPushButton>(form1(), "hensu", 1).hide();
+
+  const QStringList expected = {"a", "c", "a"};
+  for (const QString& name : expected) {
+    click("Command1");
+    EXPECT_EQ(button("Command1").text(), name);
+  }
+  // a is offered (the next offer is c): a = c × 2 is computed for a, not for c.
+  click("Command2");
+  EXPECT_EQ(answer(), "10");
+  EXPECT_EQ(record().var_value[2], 5);
+
+  click("Command1");  // c
+  right_click("Command1");
+  EXPECT_EQ(record().var_value[2], 0);
+  EXPECT_EQ(record().var_value[0], 0);
+}
+
 TEST_F(Form1EntryTest, RightButtonOnCommand1ClearsTheOfferedUnknownOnly) {
   define(0, "a", 1);
   define(1, "b", 2);
