@@ -318,19 +318,22 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
     std::uintmax_t iterations = 40;
     const auto found = boost::math::tools::brent_find_minima(magnitude, double{low}, double{high},
                                                              kBits, iterations);
+    // The minimiser tried its floats through `magnitude`: what it found is the float's own value.
     x = static_cast<float>(found.first);
-    least = magnitude(x);
+    least = found.second;
     // The minimiser stops within its tolerance of the least difference: walk the floats down to
     // it, in strides halving from that tolerance to one float.
     double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
+    float left_behind = x;  // where the last move came from: no less there, no need to look again
     for (int move = 0; move < 64; ++move) {
       const double unit = std::nextafter(std::fabs(x), FLT_MAX) - std::fabs(x);
       bool moved = false;
       for (const double direction : {-1.0, 1.0}) {
         const float next = static_cast<float>(x + direction * std::max(stride, unit));
-        if (next == x || next < low || next > high) continue;
+        if (next == x || next == left_behind || next < low || next > high) continue;
         const double there = magnitude(next);
         if (there < least) {
+          left_behind = x;
           x = next;
           least = there;
           moved = true;
