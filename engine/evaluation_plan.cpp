@@ -57,8 +57,9 @@ class Planner {
       decline();
       return kZeroCell;
     }
-    plan_.steps.push_back({code, static_cast<std::int16_t>(function), left, right});
-    return static_cast<PlanCell>(kFirstStepCell + plan_.steps.size() - 1);
+    const auto into = static_cast<PlanCell>(kFirstStepCell + plan_.steps.size());
+    plan_.steps.push_back({code, static_cast<std::int16_t>(function), left, right, into});
+    return into;
   }
 
   // A cell a step stored after checking that it is a float: every step's but a negation's.
@@ -244,6 +245,55 @@ class Planner {
   Cells<std::int16_t> func_{};
 };
 
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+
+// Runs one step on its cells into its own, rounded as Calculation::store rounds it; false where the
+// walk shows a message instead.
+inline bool run_step(const PlanStep& step, PlanCells& cells) {
+  const double left = cells[step.left];
+  const double right = cells[step.right];
+  double value = 0;
+  switch (step.code) {
+    case StepCode::kAdd:
+      value = left + right;
+      break;
+    case StepCode::kSubtract:
+      value = left - right;
+      break;
+    case StepCode::kMultiply:
+      value = left * right;
+      break;
+    case StepCode::kDivide:
+      if (right == 0) return false;
+      value = left / right;
+      break;
+    case StepCode::kPower:
+      value = power(left, right);
+      break;
+    case StepCode::kNegate:
+      cells[step.into] = -cells[step.left];
+      return true;
+    case StepCode::kFunction: {
+      if (step.function == kFnBracket) {
+        value = left;
+        break;
+      }
+      const FunctionResult result = apply_function(step.function, left);
+      if (!result.value) return false;
+      value = *result.value;
+      break;
+    }
+  }
+  if (std::fabs(value) <= FLT_MAX) [[likely]] {
+    cells[step.into] = static_cast<float>(value);
+    return true;
+  }
+  // Beyond the floats: a message, unless the value rounds to the largest float.
+  const float narrowed = narrow_to_float(value);
+  cells[step.into] = narrowed;
+  return std::isfinite(narrowed);
+}
+
 }  // namespace
 
 std::optional<Plan> plan_evaluation(const Module1& m) {
@@ -251,54 +301,48 @@ std::optional<Plan> plan_evaluation(const Module1& m) {
 }
 
 float run_plan(const Plan& plan, PlanCells& cells) {
-  constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
   cells[kZeroCell] = 0;
-  float* next = cells.data() + kFirstStepCell;
   for (const PlanStep& step : plan.steps) {
-    const double left = cells[step.left];
-    const double right = cells[step.right];
-    double value;
-    switch (step.code) {
-      case StepCode::kAdd:
-        value = left + right;
-        break;
-      case StepCode::kSubtract:
-        value = left - right;
-        break;
-      case StepCode::kMultiply:
-        value = left * right;
-        break;
-      case StepCode::kDivide:
-        if (right == 0) return kNoValue;
-        value = left / right;
-        break;
-      case StepCode::kPower:
-        value = power(left, right);
-        break;
-      case StepCode::kNegate:
-        *next++ = -cells[step.left];
-        continue;
-      case StepCode::kFunction: {
-        if (step.function == kFnBracket) {
-          value = left;
-          break;
-        }
-        const FunctionResult result = apply_function(step.function, left);
-        if (!result.value) return kNoValue;
-        value = *result.value;
-        break;
-      }
-    }
-    // As Calculation::store rounds it; a value beyond the floats shows a message.
-    if (std::fabs(value) <= FLT_MAX) [[likely]] {
-      *next++ = static_cast<float>(value);
-    } else {
-      const float narrowed = narrow_to_float(value);
-      if (!std::isfinite(narrowed)) return kNoValue;
-      *next++ = narrowed;
-    }
+    if (!run_step(step, cells)) return kNoValue;
   }
   return cells[plan.result];
+}
+
+Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, PlanCells& cells) {
+  // The cell each cell of the plan is read from now, and whether its value changes between runs.
+  std::array<PlanCell, std::tuple_size_v<PlanCells>> source;
+  std::array<bool, std::tuple_size_v<PlanCells>> changes{};
+  for (std::size_t cell = 0; cell < source.size(); ++cell)
+    source[cell] = static_cast<PlanCell>(cell);
+  for (const std::uint8_t term : varying) {
+    source[term] = varying.front();
+    changes[term] = true;
+  }
+  Plan specialised;
+  cells[kZeroCell] = 0;
+  for (PlanStep step : plan.steps) {
+    step.left = source[step.left];
+    step.right = source[step.right];
+    if (!changes[step.left] && !changes[step.right]) {
+      if (run_step(step, cells)) continue;
+      // Fails at every run.
+      cells[step.into] = kNoValue;
+      return {{}, step.into};
+    }
+    const auto same = std::find_if(
+        specialised.steps.begin(), specialised.steps.end(), [&step](const PlanStep& earlier) {
+          return earlier.code == step.code && earlier.function == step.function &&
+                 earlier.left == step.left && earlier.right == step.right;
+        });
+    if (same != specialised.steps.end()) {
+      source[step.into] = same->into;
+      continue;
+    }
+    changes[step.into] = true;
+    specialised.steps.push_back(step);
+  }
+  specialised.result = source[plan.result];
+  return specialised;
 }
 
 }  // namespace zarukusu::detail

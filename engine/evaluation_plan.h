@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/module1.h"
@@ -42,6 +43,7 @@ struct PlanStep {
   std::int16_t function;  // a group's function code, as recorded
   PlanCell left;
   PlanCell right;
+  PlanCell into;  // the cell the step writes
 };
 
 struct Plan {
@@ -60,5 +62,12 @@ using PlanCells = std::array<float, kFirstStepCell + kMaxPlanSteps>;
 // show a message; the value is then for the walk to find. (A value that is not finite without
 // one, from a term that is not, makes the walk show a message at its end: the same to a caller.)
 float run_plan(const Plan& plan, PlanCells& cells);
+
+// The plan for runs in which only the terms `varying` change, all to one value, and the other
+// terms keep the values they hold in `cells`: the steps on unchanging values alone are run here,
+// once, into `cells`; a step that repeats an earlier one is left to it; and every varying term is
+// read from cell varying[0]. Run on `cells` with that cell set, it gives what `plan` gives with
+// all the varying terms set to that value, bit for bit, and a NaN where `plan` gives one.
+Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, PlanCells& cells);
 
 }  // namespace zarukusu::detail

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -84,8 +85,7 @@ class Equation {
     float constant = kNoValue;
     std::optional<detail::Plan> plan;  // none for a side the walk must take
     detail::PlanCells cells;
-    std::array<std::uint8_t, kMaxTerms> unknown_terms{};
-    int unknown_count = 0;
+    detail::PlanCell unknown_cell = detail::kZeroCell;  // where the plan reads the unknown
   };
 
   bool holds_unknown(const Side& side) const {
@@ -98,13 +98,20 @@ class Equation {
   void prepare(Trials& trials) {
     trials.has_unknown = true;
     load(trials.side, 0);
-    trials.plan = detail::plan_evaluation(m_);
+    const std::optional<detail::Plan> plan = detail::plan_evaluation(m_);
+    if (!plan) return;
     std::copy(m_.term_value.begin() + 1, m_.term_value.end(), trials.cells.begin() + 1);
+    std::array<std::uint8_t, kMaxTerms> unknown_terms{};
+    int unknown_count = 0;
     for (int i = 1; i <= trials.side.count && i <= kMaxTerms; ++i) {
-      if ((*trials.side.var)[i] == link_) {
-        trials.unknown_terms[trials.unknown_count++] = static_cast<std::uint8_t>(i);
-      }
+      if ((*trials.side.var)[i] == link_)
+        unknown_terms[unknown_count++] = static_cast<std::uint8_t>(i);
     }
+    // Only the unknown changes from trial to trial: what does not depend on it is worked out once.
+    trials.plan = detail::specialise_plan(
+        *plan, std::span(unknown_terms.data(), static_cast<std::size_t>(unknown_count)),
+        trials.cells);
+    trials.unknown_cell = unknown_terms[0];
   }
 
   std::optional<double> difference_of(float left, float right) {
@@ -117,7 +124,7 @@ class Equation {
   float value_at(Trials& trials, float x) {
     if (!trials.has_unknown) return trials.constant;
     if (!trials.plan) return walk(trials.side, x);
-    for (int n = 0; n < trials.unknown_count; ++n) trials.cells[trials.unknown_terms[n]] = x;
+    trials.cells[trials.unknown_cell] = x;
     return detail::run_plan(*trials.plan, trials.cells);
   }
 
@@ -311,19 +318,22 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
     std::uintmax_t iterations = 40;
     const auto found = boost::math::tools::brent_find_minima(magnitude, double{low}, double{high},
                                                              kBits, iterations);
+    // The minimiser tried its floats through `magnitude`: what it found is the float's own value.
     x = static_cast<float>(found.first);
-    least = magnitude(x);
+    least = found.second;
     // The minimiser stops within its tolerance of the least difference: walk the floats down to
     // it, in strides halving from that tolerance to one float.
     double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
+    float left_behind = x;  // where the last move came from: no less there, no need to look again
     for (int move = 0; move < 64; ++move) {
       const double unit = std::nextafter(std::fabs(x), FLT_MAX) - std::fabs(x);
       bool moved = false;
       for (const double direction : {-1.0, 1.0}) {
         const float next = static_cast<float>(x + direction * std::max(stride, unit));
-        if (next == x || next < low || next > high) continue;
+        if (next == x || next == left_behind || next < low || next > high) continue;
         const double there = magnitude(next);
         if (there < least) {
+          left_behind = x;
           x = next;
           least = there;
           moved = true;

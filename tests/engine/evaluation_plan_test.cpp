@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/calculation.h"
 #include "engine/engine.h"
@@ -169,6 +170,94 @@ TEST(EvaluationPlan, ArbitraryRecordsGiveTheWalksValueOrNone) {
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_GT(tally.valued, 1000);  // the comparison saw plenty of values
+}
+
+// Bit for bit, or both without a value.
+void expect_same_run(float full, float specialised, const std::string& what) {
+  if (std::isnan(full)) {
+    EXPECT_TRUE(std::isnan(specialised)) << what << ": specialised " << specialised;
+  } else {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(full), std::bit_cast<std::uint32_t>(specialised))
+        << what << ": full " << full << ", specialised " << specialised;
+  }
+}
+
+// Keypad sides with some of their terms varying together, as the unknown's terms vary in a
+// search: the specialised plan's value at each trial is the full plan's.
+TEST(EvaluationPlan, SpecialisedPlansGiveTheFullPlansValue) {
+  SideWriter writer(17);
+  std::mt19937 random(23);
+  const float trials[] = {0,     1,     -1,     0.5f,  2,       30,     90,     -180,
+                          1e-7f, 1e10f, -1e20f, 1e30f, 3.3e38f, 0.001f, -0.25f, 1e-30f};
+  for (int n = 0; n < 3000; ++n) {
+    const std::string side = writer.side();
+    Module1 m;
+    testing::load_side(m, side);
+    const std::optional<Plan> plan = plan_evaluation(m);
+    ASSERT_TRUE(plan) << side;
+    std::vector<std::uint8_t> varying;
+    for (int i = 1; i <= m.term_count; ++i) {
+      if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+        varying.push_back(static_cast<std::uint8_t>(i));
+      }
+    }
+    if (varying.empty()) varying.push_back(static_cast<std::uint8_t>(m.term_count));
+    PlanCells fixed;
+    std::copy(m.term_value.begin() + 1, m.term_value.end(), fixed.begin() + 1);
+    const Plan specialised = specialise_plan(*plan, varying, fixed);
+    EXPECT_LE(specialised.steps.size(), plan->steps.size()) << side;
+    for (const float x : trials) {
+      PlanCells full;
+      std::copy(m.term_value.begin() + 1, m.term_value.end(), full.begin() + 1);
+      for (const std::uint8_t term : varying) full[term] = x;
+      fixed[varying.front()] = x;
+      expect_same_run(run_plan(*plan, full), run_plan(specialised, fixed),
+                      side + " at " + std::to_string(x));
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// What does not change is worked out once: the steps on fixed terms alone, and a step the same as
+// an earlier one.
+TEST(EvaluationPlan, SpecialisedPlansKeepOnlyTheStepsOnTheVaryingTerms) {
+  struct Case {
+    const char* side;
+    std::vector<std::uint8_t> varying;
+    std::size_t steps;
+  };
+  for (const Case& c : {
+           // sin(X), its square.
+           Case{"sin( X ) * sin( X )", {1, 2}, 2},
+           // 3 × X, its sine, that times 1 ÷ 3, plus -1 ÷ 3: the quotients are worked out once.
+           Case{"1 / 3 * sin( 3 * X ) - 1 / 3", {4}, 4},
+           // Nothing varies within: the value itself.
+           Case{"( 2 + 3 ) * 4 + X", {4}, 1},
+       }) {
+    Module1 m;
+    testing::load_side(m, c.side);
+    const std::optional<Plan> plan = plan_evaluation(m);
+    ASSERT_TRUE(plan) << c.side;
+    PlanCells cells;
+    std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+    EXPECT_EQ(specialise_plan(*plan, c.varying, cells).steps.size(), c.steps) << c.side;
+  }
+}
+
+// A step on fixed terms that has no value leaves the plan without a value at every trial.
+TEST(EvaluationPlan, SpecialisedPlanOfAFailingFixedStepHasNoValue) {
+  Module1 m;
+  testing::load_side(m, "X + 1 / 0");
+  const std::optional<Plan> plan = plan_evaluation(m);
+  ASSERT_TRUE(plan);
+  PlanCells cells;
+  std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+  const std::uint8_t varying[] = {1};
+  const Plan specialised = specialise_plan(*plan, varying, cells);
+  for (const float x : {0.0f, 1.0f, -5.0f}) {
+    cells[1] = x;
+    EXPECT_TRUE(std::isnan(run_plan(specialised, cells))) << x;
+  }
 }
 
 }  // namespace
