@@ -16,8 +16,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "bench/bench_check.h"
 #include "bench/first_paint.h"
@@ -55,6 +57,14 @@ std::chrono::steady_clock::time_point show_until_painted(QWidget& window) {
   return paint.painted_at;
 }
 
+// Deletes a window measured and runs what its deletion left in the event queue (the graph's
+// scene posts deferred deletions and updates), so that none of it is timed in the next run.
+void dispose(QWidget* window) {
+  delete window;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 double seconds_since(std::chrono::steady_clock::time_point start,
                      std::chrono::steady_clock::time_point end) {
   return std::chrono::duration<double>(end - start).count();
@@ -88,7 +98,7 @@ void BM_ViewFirstPaint(benchmark::State& state) {
     pp::PpView* view = filled_view(owner, rows);
     state.SetIterationTime(seconds_since(start, show_until_painted(*view)));
     check(view->chart_view().chart()->series().size() == 2, "the broken line");
-    delete view;
+    dispose(view);
   }
 }
 BENCHMARK(BM_ViewFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -110,56 +120,95 @@ void BM_ViewGraphPainted(benchmark::State& state) {
     graph->viewport()->repaint();
     state.SetIterationTime(seconds_since(start, std::chrono::steady_clock::now()));
     check(graph->chart()->series().size() == 2, "the broken line");
-    delete view;
+    dispose(view);
   }
 }
 BENCHMARK(BM_ViewGraphPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same window with the table alone: the view's table (its rows, texts and look), its two
 // buttons and its layout, size and font, with an empty place where the graph goes.
+QWidget* table_alone_window(const files::PpRows& rows, const ViewLook& look) {
+  auto* window = new QWidget;
+  window->setFont(look.font);
+  auto* cells = new QTableWidget(0, 3, window);
+  cells->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cells->setMinimumWidth(260);
+  cells->verticalHeader()->hide();
+  cells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  cells->setHorizontalHeaderLabels(
+      {QStringLiteral("記録"), QStringLiteral("x"), QStringLiteral("y")});
+  cells->setRowCount(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    const files::PpRow& row = rows[static_cast<std::size_t>(r)];
+    const QString texts[] = {row.label, pp::entry_text(row.value),
+                             row.result ? pp::entry_text(*row.result) : QString()};
+    for (int c = 0; c < 3; ++c) {
+      auto* cell = new QTableWidgetItem(texts[c]);
+      if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      cells->setItem(r, c, cell);
+    }
+  }
+  auto* graph_place = new QWidget(window);
+  graph_place->setMinimumSize(420, 320);
+  auto* halves = new QHBoxLayout;
+  halves->addWidget(cells, 2);
+  halves->addWidget(graph_place, 5);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(new QPushButton(QStringLiteral("表をコピー"), window));
+  buttons->addWidget(new QPushButton(QStringLiteral("グラフをPNGで保存…"), window));
+  auto* layout = new QVBoxLayout(window);
+  layout->addLayout(halves);
+  layout->addLayout(buttons);
+  window->resize(look.size);
+  return window;
+}
+
 void BM_TableAloneFirstPaint(benchmark::State& state) {
   const files::PpRows rows = table();
   const ViewLook look = view_look();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    auto* window = new QWidget;
-    window->setFont(look.font);
-    auto* cells = new QTableWidget(0, 3, window);
-    cells->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cells->setMinimumWidth(260);
-    cells->verticalHeader()->hide();
-    cells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    cells->setHorizontalHeaderLabels(
-        {QStringLiteral("記録"), QStringLiteral("x"), QStringLiteral("y")});
-    cells->setRowCount(kRows);
-    for (int r = 0; r < kRows; ++r) {
-      const files::PpRow& row = rows[static_cast<std::size_t>(r)];
-      const QString texts[] = {row.label, pp::entry_text(row.value),
-                               row.result ? pp::entry_text(*row.result) : QString()};
-      for (int c = 0; c < 3; ++c) {
-        auto* cell = new QTableWidgetItem(texts[c]);
-        if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cells->setItem(r, c, cell);
-      }
-    }
-    auto* graph_place = new QWidget(window);
-    graph_place->setMinimumSize(420, 320);
-    auto* halves = new QHBoxLayout;
-    halves->addWidget(cells, 2);
-    halves->addWidget(graph_place, 5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(new QPushButton(QStringLiteral("表をコピー"), window));
-    buttons->addWidget(new QPushButton(QStringLiteral("グラフをPNGで保存…"), window));
-    auto* layout = new QVBoxLayout(window);
-    layout->addLayout(halves);
-    layout->addLayout(buttons);
-    window->resize(look.size);
+    QWidget* window = table_alone_window(rows, look);
     state.SetIterationTime(seconds_since(start, show_until_painted(*window)));
-    check(cells->rowCount() == kRows, "the rows");
-    delete window;
+    check(window->findChild<QTableWidget*>()->rowCount() == kRows, "the rows");
+    dispose(window);
   }
 }
 BENCHMARK(BM_TableAloneFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The view and the table alone opened in turn, so that the load of a shared machine falls on
+// both alike: the medians of each and their ratio, the figure the view is held to.
+void BM_ViewOverTableAlone(benchmark::State& state) {
+  const files::PpRows rows = table();
+  const ViewLook look = view_look();
+  QWidget owner;
+  std::vector<double> view_times;
+  std::vector<double> table_times;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    pp::PpView* view = filled_view(owner, rows);
+    const double view_time = seconds_since(start, show_until_painted(*view));
+    dispose(view);
+    start = std::chrono::steady_clock::now();
+    QWidget* window = table_alone_window(rows, look);
+    const double table_time = seconds_since(start, show_until_painted(*window));
+    dispose(window);
+    view_times.push_back(view_time);
+    table_times.push_back(table_time);
+    state.SetIterationTime(view_time);
+  }
+  const double view_median = median(view_times);
+  const double table_median = median(table_times);
+  state.counters["view_ms"] = view_median * 1e3;
+  state.counters["table_ms"] = table_median * 1e3;
+  state.counters["ratio"] = view_median / table_median;
+}
+BENCHMARK(BM_ViewOverTableAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
