@@ -11,9 +11,17 @@
 namespace zarukusu {
 
 void Form1::connect_storage_handlers() {
-  open_panel_ = new OpenPanel(program_, *this, control<QGroupBox>("Frame3"));
   connect(&*sav_, &QAction::triggered, this, &Form1::sav_Click);
   connect(&*akeru_, &QAction::triggered, this, &Form1::akeru_Click);
+}
+
+void Form1::connect_open_panel() {
+  open_panel_ = new OpenPanel(program_, *this, control<QGroupBox>("Frame3"));
+}
+
+OpenPanel& Form1::open_panel() {
+  build_hidden_parts();
+  return *open_panel_;
 }
 
 void Form1::sav_Click() {
@@ -38,7 +46,7 @@ Form5* Form1::form5() const {
 }
 
 void Form1::akeru_Click() {
-  open_panel_->show_titles();
+  open_panel().show_titles();
 }
 
 }  // namespace zarukusu
