@@ -30,6 +30,11 @@
 #include <string_view>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZARUKUSU_HAS_CALLGRIND 1
+#endif
+
 #include "bench/first_paint.h"
 #include "platform/fonts.h"
 #include "windows/calculation/program_icon.h"
@@ -54,6 +59,20 @@ constexpr int kFloorColumns = 10;
 constexpr int kFloorCellWidth = 64;
 constexpr int kFloorCellHeight = 24;
 constexpr double kFloorPoints = 9;
+
+// Under callgrind the instructions of the measured span alone are counted: the counts are zeroed
+// as it starts and dumped as it ends (the dump's header says "first frame"). Elsewhere, and
+// where valgrind's header is missing, these do nothing.
+void start_counting() {
+#ifdef ZARUKUSU_HAS_CALLGRIND
+  CALLGRIND_ZERO_STATS;
+#endif
+}
+void end_counting() {
+#ifdef ZARUKUSU_HAS_CALLGRIND
+  CALLGRIND_DUMP_STATS_AT("first frame");
+#endif
+}
 
 struct Measurement {
   double milliseconds = 0;
@@ -94,6 +113,7 @@ int run_case(std::string_view name, int argc, char** argv) {
   FirstPaint paint;
 
   using Clock = std::chrono::steady_clock;
+  start_counting();
   const Clock::time_point start = Clock::now();
   // Taken as soon as the frame is painted: tearing the window down is no part of start-up.
   std::chrono::duration<double, std::milli> elapsed{};
@@ -110,6 +130,7 @@ int run_case(std::string_view name, int argc, char** argv) {
     program.start();
     shown = wait_for_first_frame(*form1, paint);
     elapsed = Clock::now() - start;
+    end_counting();
   } else if (name == kCaseFloor || name == kCaseMinimal) {
     QWidget window;
     if (name == kCaseFloor) build_floor_window(window);
@@ -117,6 +138,7 @@ int run_case(std::string_view name, int argc, char** argv) {
     window.show();
     shown = wait_for_first_frame(window, paint);
     elapsed = Clock::now() - start;
+    end_counting();
   } else {
     std::fprintf(stderr, "no case %s\n", std::string(name).c_str());
     return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 
+#include "platform/deferred_parts.h"
 #include "windows/calculation/form1.h"
 #include "windows/storage/form5.h"
 #include "windows/storage/open_panel.h"
@@ -19,8 +20,8 @@ void Form1::connect_open_panel() {
   open_panel_ = new OpenPanel(program_, *this, control<QGroupBox>("Frame3"));
 }
 
-OpenPanel& Form1::open_panel() {
-  build_hidden_parts();
+OpenPanel& Form1::open_panel() const {
+  hidden_parts_->build();
   return *open_panel_;
 }
 
