@@ -140,9 +140,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void R_keisu_Click(int index);
 
   // Saving, opening and deleting equations (form1_storage.cpp).
-  void sav_Click();      // "保存": loads the save window
-  void akeru_Click();    // "読み出し": lists the saved equations in Frame3
-  Form5* form5() const;  // the save window while it is open, otherwise null
+  void sav_Click();               // "保存": loads the save window
+  void akeru_Click();             // "読み出し": lists the saved equations in Frame3
+  Form5* form5() const;           // the save window while it is open, otherwise null
   OpenPanel& open_panel() const;  // made with the hidden parts
 
   // The PP panel (form1_pp.cpp; the panel itself in windows/pp/).
