@@ -1,9 +1,12 @@
-// Start-up of the calculation window beside a minimal Qt Widgets program: the time from making
-// the window to its first painted frame (offscreen), and the peak memory of the process.
+// Start-up of the calculation window beside plain Qt Widgets windows: the time from making the
+// window to its first painted frame, and the peak memory of the process. The floor is a plain
+// window of 60 buttons and 40 labels in the program's font, about as many controls as the
+// calculation window was designed with; a bare QWidget shows what Qt itself costs.
 //
 // Each case runs in a child process of its own (this program run again with the case's name),
 // so that the peak memory is the case's alone. Every case runs several times, alternating, and
-// the medians are reported.
+// the medians are reported. The cases run offscreen unless QT_QPA_PLATFORM names another
+// platform (xcb under xvfb-run, say).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +14,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -25,8 +30,14 @@
 #include <string_view>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZARUKUSU_HAS_CALLGRIND 1
+#endif
+
 #include "bench/first_paint.h"
-#include "windows/calculation/form1.h"
+#include "platform/fonts.h"
+#include "windows/calculation/program_icon.h"
 #include "windows/program.h"
 
 namespace {
@@ -34,36 +45,104 @@ namespace {
 using zarukusu::bench::FirstPaint;
 using zarukusu::bench::wait_for_first_frame;
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 constexpr std::string_view kCaseForm1 = "form1";
+constexpr std::string_view kCaseFloor = "floor";
 constexpr std::string_view kCaseMinimal = "minimal";
+constexpr std::array kCases = {kCaseForm1, kCaseFloor, kCaseMinimal};
+
+// The floor window: a grid of buttons above a grid of labels, placed by hand as the program
+// places its controls, the program's font set once on the window.
+constexpr int kFloorButtons = 60;
+constexpr int kFloorLabels = 40;
+constexpr int kFloorColumns = 10;
+constexpr int kFloorCellWidth = 64;
+constexpr int kFloorCellHeight = 24;
+constexpr double kFloorPoints = 9;
+
+// Under callgrind the instructions of the measured span alone are counted: the counts are zeroed
+// as it starts and dumped as it ends (the dump's header says "first frame"). Elsewhere, and
+// where valgrind's header is missing, these do nothing.
+void start_counting() {
+#ifdef ZARUKUSU_HAS_CALLGRIND
+  CALLGRIND_ZERO_STATS;
+#endif
+}
+void end_counting() {
+#ifdef ZARUKUSU_HAS_CALLGRIND
+  CALLGRIND_DUMP_STATS_AT("first frame");
+#endif
+}
+
 struct Measurement {
   double milliseconds = 0;
   long peak_kib = 0;
 };
 
+void build_floor_window(QWidget& window) {
+  window.setWindowTitle(QStringLiteral("床"));
+  window.setFont(zarukusu::platform::designed_font(kFloorPoints));
+  const auto place = [](QWidget* control, int cell) {
+    control->setGeometry((cell % kFloorColumns) * kFloorCellWidth,
+                         (cell / kFloorColumns) * kFloorCellHeight, kFloorCellWidth - 4,
+                         kFloorCellHeight - 4);
+  };
+  int cell = 0;
+  for (int i = 0; i < kFloorButtons; ++i, ++cell) {
+    place(new QPushButton(QStringLiteral("ボタン%1").arg(i), &window), cell);
+  }
+  for (int i = 0; i < kFloorLabels; ++i, ++cell) {
+    place(new QLabel(QStringLiteral("ラベル%1").arg(i), &window), cell);
+  }
+  window.setFixedSize(kFloorColumns * kFloorCellWidth,
+                      (cell + kFloorColumns - 1) / kFloorColumns * kFloorCellHeight);
+}
+
+QWidget* top_level_window(const QString& name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name) return window;
+  }
+  std::fprintf(stderr, "no window %s\n", name.toUtf8().data());
+  return nullptr;
+}
+
 // One case in this process: prints "milliseconds peak_kib" on stdout, or fails.
 int run_case(std::string_view name, int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   FirstPaint paint;
 
   using Clock = std::chrono::steady_clock;
+  start_counting();
   const Clock::time_point start = Clock::now();
+  // Taken as soon as the frame is painted: tearing the window down is no part of start-up.
+  std::chrono::duration<double, std::milli> elapsed{};
   bool shown = false;
   if (name == kCaseForm1) {
+    // As the program's main does.
+    QApplication::setWindowIcon(zarukusu::program_icon());
     zarukusu::Program program;
-    program.form1().installEventFilter(&paint);
+    // Watched as a window among the others: reaching it through the Program would build its
+    // hidden parts.
+    QWidget* form1 = top_level_window("Form1");
+    if (form1 == nullptr) return EXIT_FAILURE;
+    form1->installEventFilter(&paint);
     program.start();
-    shown = wait_for_first_frame(program.form1(), paint) &&
-            program.form1().objectName() == QStringLiteral("Form1");
-  } else {
+    shown = wait_for_first_frame(*form1, paint);
+    elapsed = Clock::now() - start;
+    end_counting();
+  } else if (name == kCaseFloor || name == kCaseMinimal) {
     QWidget window;
+    if (name == kCaseFloor) build_floor_window(window);
     window.installEventFilter(&paint);
     window.show();
     shown = wait_for_first_frame(window, paint);
+    elapsed = Clock::now() - start;
+    end_counting();
+  } else {
+    std::fprintf(stderr, "no case %s\n", std::string(name).c_str());
+    return EXIT_FAILURE;
   }
-  const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
   if (!shown) {
     std::fprintf(stderr, "%s: the window was not painted\n", std::string(name).c_str());
     return EXIT_FAILURE;
@@ -130,28 +209,35 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  std::vector<double> form1_ms, minimal_ms;
-  std::vector<long> form1_kib, minimal_kib;
+  std::array<std::vector<double>, kCases.size()> milliseconds;
+  std::array<std::vector<long>, kCases.size()> peak_kib;
   for (int run = 0; run < kRuns; ++run) {
-    Measurement form1, minimal;
-    if (!measure_in_child(path.data(), kCaseForm1, form1) ||
-        !measure_in_child(path.data(), kCaseMinimal, minimal)) {
-      std::fprintf(stderr, "run %d failed\n", run + 1);
-      return EXIT_FAILURE;
+    for (std::size_t c = 0; c < kCases.size(); ++c) {
+      Measurement measured;
+      if (!measure_in_child(path.data(), kCases[c], measured)) {
+        std::fprintf(stderr, "run %d of %s failed\n", run + 1, std::string(kCases[c]).c_str());
+        return EXIT_FAILURE;
+      }
+      milliseconds[c].push_back(measured.milliseconds);
+      peak_kib[c].push_back(measured.peak_kib);
     }
-    form1_ms.push_back(form1.milliseconds);
-    form1_kib.push_back(form1.peak_kib);
-    minimal_ms.push_back(minimal.milliseconds);
-    minimal_kib.push_back(minimal.peak_kib);
   }
 
-  const double f_ms = median(form1_ms), m_ms = median(minimal_ms);
-  const long f_kib = median(form1_kib), m_kib = median(minimal_kib);
-  std::printf("Start-up to the first painted frame, offscreen, median of %d runs each\n", kRuns);
+  constexpr std::array<const char*, kCases.size()> kTitles = {
+      "calculation window", "60 buttons, 40 labels", "bare QWidget"};
+  std::printf("Start-up to the first painted frame, %s, median of %d runs each\n",
+              qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8().data(),
+              kRuns);
   std::printf("%-22s %12s %16s\n", "case", "time (ms)", "peak RSS (KiB)");
-  std::printf("%-22s %12.2f %16ld\n", "calculation window", f_ms, f_kib);
-  std::printf("%-22s %12.2f %16ld\n", "minimal QWidget", m_ms, m_kib);
-  std::printf("%-22s %12.2f %16.2f\n", "ratio", f_ms / m_ms,
-              static_cast<double>(f_kib) / static_cast<double>(m_kib));
+  std::array<double, kCases.size()> ms{};
+  std::array<long, kCases.size()> kib{};
+  for (std::size_t c = 0; c < kCases.size(); ++c) {
+    ms[c] = median(milliseconds[c]);
+    kib[c] = median(peak_kib[c]);
+    std::printf("%-22s %12.2f %16ld\n", kTitles[c], ms[c], kib[c]);
+  }
+  // The calculation window against the floor.
+  std::printf("%-22s %12.2f %16.2f\n", "ratio to the floor", ms[0] / ms[1],
+              static_cast<double>(kib[0]) / static_cast<double>(kib[1]));
   return EXIT_SUCCESS;
 }

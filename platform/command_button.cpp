@@ -2,6 +2,9 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace zarukusu::platform {
 
@@ -14,14 +17,35 @@ constexpr double kStepPoints = 0.25;
 }  // namespace
 
 QFont CommandButton::fitting_font(int width) const {
-  QFont fitted = font();
-  const double designed = fitted.pointSizeF();
+  if (fitted_.width == width && fitted_.text == text() && fitted_.font == font()) {
+    return fitted_.fitted;
+  }
+  std::vector<double> sizes;  // the sizes a caption may take, largest first
+  const double designed = font().pointSizeF();
   for (double points = designed - kStepPoints; points >= designed * kSmallestShare;
        points -= kStepPoints) {
-    fitted.setPointSizeF(points);
-    if (QFontMetrics(fitted).horizontalAdvance(text()) <= width) return fitted;
+    sizes.push_back(points);
   }
-  return font();
+  // Each size measured loads a face of its own. A caption's width grows with the size, so the
+  // largest size that fits is found by measuring a few: from the size at which the width,
+  // scaled from the designed one, just fits, down while it does not fit, up while the next
+  // larger fits.
+  QFont candidate = font();
+  const auto fits = [&](std::size_t i) {
+    candidate.setPointSizeF(sizes[i]);
+    return QFontMetrics(candidate).horizontalAdvance(text()) <= width;
+  };
+  QFont result = font();
+  if (!sizes.empty()) {
+    const double scaled = designed * width / std::max(1, fontMetrics().horizontalAdvance(text()));
+    std::size_t i = 0;
+    while (i + 1 < sizes.size() && sizes[i] > scaled) ++i;
+    while (i + 1 < sizes.size() && !fits(i)) ++i;
+    while (i > 0 && fits(i - 1)) --i;
+    if (fits(i)) result = candidate;
+  }
+  fitted_ = {text(), font(), width, result};
+  return result;
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPushButton>
+#include <QString>
 
 namespace zarukusu::platform {
 
@@ -21,6 +22,15 @@ class CommandButton : public QPushButton {
   // The largest size of the font, down to a share of the designed one, in which the caption
   // fits `width`; the designed font when none does.
   QFont fitting_font(int width) const;
+
+  // The last font fitting_font found, and what it was found for: a repaint measures nothing.
+  struct Fitted {
+    QString text;
+    QFont font;
+    int width = -1;
+    QFont fitted;
+  };
+  mutable Fitted fitted_;
 };
 
 }  // namespace zarukusu::platform

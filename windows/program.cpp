@@ -26,6 +26,11 @@ void Program::end() {
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+Form1& Program::form1() {
+  form1_->build_hidden_parts();
+  return *form1_;
+}
+
 Form2& Program::form2() {
   if (!form2_) form2_ = std::make_unique<Form2>(*this);
   return *form2_;

@@ -12,8 +12,8 @@ class Form1;
 class Form2;
 struct OpenedEquation;
 
-// Owns the shared record and every window. Form1 is made with the Program; Form2 on first use
-// and then only hidden and shown again.
+// Owns the shared record and every window. Form1 is made with the Program, its hidden parts at
+// their first use; Form2 on first use and then only hidden and shown again.
 class Program {
  public:
   Program();
@@ -21,14 +21,16 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  void start();  // shows Form1
+  void start();  // shows Form1, before its hidden parts are built
   // Ends the program at once: the event loop is left without asking any window to close, and
   // the windows go with the Program.
   void end();
 
   Module1& record() { return record_; }
   Messages& messages() { return messages_; }
-  Form1& form1() { return *form1_; }
+  // The calculation window with all its parts built: whoever reaches it from outside may look
+  // for any of its controls.
+  Form1& form1();
   Form2& form2();  // created (not shown) on first reference
   bool form2_loaded() const { return form2_ != nullptr; }
 

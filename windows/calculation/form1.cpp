@@ -39,6 +39,7 @@ void Form1::connect_handlers() {
   connect(&*helpfile1_, &QAction::triggered, this, &Form1::helpfile1_Click);
   connect(&*helpfile2_, &QAction::triggered, this, &Form1::helpfile2_Click);
   connect(&*version_, &QAction::triggered, this, &Form1::version_Click);
+  connect(&*old_, &QAction::triggered, this, &Form1::old_Click);
 
   // The check mark of "左辺を固定" is the mode's: only show_mode moves it, so the
   // toggle the menu makes on its own is taken back before the handler runs.
@@ -50,11 +51,19 @@ void Form1::connect_handlers() {
 
   connect_entry_handlers();
   connect_compute_handlers();
-  connect_history_handlers();
   connect_display_handlers();
   connect_storage_handlers();
   connect_pp_handlers();
-  connect_copy_handlers();  // after the panels: their boxes keep Ctrl+C too
+  connect_copy_handlers();
+}
+
+void Form1::connect_hidden_part_handlers() {
+  connect_hidden_entry_handlers();
+  connect_history_handlers();
+  connect_hidden_display_handlers();
+  connect_open_panel();
+  connect_pp_panel();
+  connect_hidden_copy_handlers();  // after the panels: their boxes keep Ctrl+C too
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include "files/expression_file.h"
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
+#include "windows/pp/pp_views.h"
 
 class QAction;
 class QCloseEvent;
@@ -24,6 +25,7 @@ class QWidget;
 
 namespace zarukusu {
 namespace platform {
+class DeferredParts;
 class LineControl;
 }  // namespace platform
 
@@ -43,6 +45,12 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
  public:
   explicit Form1(Program& program);
   ~Form1() override;
+
+  // Builds now, unless they are built already, the parts that do not show at start: the three
+  // panels, the variable buttons past the first and the cells and lines of the band past the
+  // first. They are otherwise built at the first look-up of one of them by name, which is how
+  // every handler reaches its controls (form1_startup.cpp).
+  void build_hidden_parts();
 
   // Handlers.
   void Command11_Click();
@@ -132,13 +140,15 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void R_keisu_Click(int index);
 
   // Saving, opening and deleting equations (form1_storage.cpp).
-  void sav_Click();      // "保存": loads the save window
-  void akeru_Click();    // "読み出し": lists the saved equations in Frame3
-  Form5* form5() const;  // the save window while it is open, otherwise null
-  OpenPanel& open_panel() const { return *open_panel_; }
+  void sav_Click();               // "保存": loads the save window
+  void akeru_Click();             // "読み出し": lists the saved equations in Frame3
+  Form5* form5() const;           // the save window while it is open, otherwise null
+  OpenPanel& open_panel() const;  // made with the hidden parts
 
   // The PP panel (form1_pp.cpp; the panel itself in windows/pp/).
   void pp_Click();  // "PPファイル": shows Frame2
+  // The open views of PP files, listed by "PPファイルを見る" and filled by the panel's runs.
+  pp::PpViews& pp_views() { return pp_views_; }
 
   // Copying (form1_copy.cpp).
   // The answer's selected text, or all of it; nothing before the first answer.
@@ -153,10 +163,15 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void build_design();  // the controls as designed (form1_design.cpp)
+  void build_design();  // the controls that show at start, as designed (form1_design.cpp)
+  void build_panels();  // the three panels, as designed
   void build_menus();   // the menu bar (form1_menus.cpp)
   void Form_Load();     // start-up before the first show (form1_startup.cpp)
+  void make_hidden_parts();
   void connect_handlers();
+  // The handlers of the parts made at their first use.
+  void connect_hidden_part_handlers();
+  platform::DeferredParts* hidden_parts_ = nullptr;
 
   Program& program_;
   // The controls the handlers use, by their designed names.
@@ -195,6 +210,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
 
   // Entering values and computing (form1_entry.cpp, form1_compute.cpp, form1_history.cpp).
   void connect_entry_handlers();
+  void connect_hidden_entry_handlers();  // the variable buttons past the first
   void connect_compute_handlers();
   void connect_history_handlers();
   bool left_fixed_mode() const;
@@ -239,6 +255,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).
   void connect_display_handlers();
+  void connect_hidden_display_handlers();  // the cells past the first
   void hide_fraction_lines();
   void print_on_background(const QString& line);
   std::uint8_t frac_step_ = 0;   // the fraction the next click handles, from 0
@@ -249,14 +266,20 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
 
   // Saving, opening and deleting equations (form1_storage.cpp).
   void connect_storage_handlers();
-  OpenPanel* open_panel_ = nullptr;  // a child of the window, made with its handlers
+  void connect_open_panel();
+  OpenPanel* open_panel_ = nullptr;  // a child of the window, made with the hidden parts
 
   // The PP panel (form1_pp.cpp).
   void connect_pp_handlers();
-  pp::PpPanel* pp_panel_ = nullptr;  // a child of Frame2, made with its handlers
+  void connect_pp_panel();
+  pp::PpPanel* pp_panel_ = nullptr;  // a child of Frame2, made with the hidden parts
+  pp::PpViews pp_views_{*this};
 
   // Copying (form1_copy.cpp).
   void connect_copy_handlers();
+  // Ctrl+C in the panels' boxes and the history list; after the panels' own handlers.
+  void connect_hidden_copy_handlers();
+  void watch_box_copy_key(QLineEdit& box);
   void refresh_copy_equation();  // "式をコピー" is enabled exactly when there is a line to copy
   // Both sides are committed (or opened) and not taken back.
   bool equation_complete_ = false;

@@ -74,21 +74,29 @@ void Form1::connect_copy_handlers() {
   connect(&answer, &QLabel::customContextMenuRequested, this,
           [menu, &answer](const QPoint& at) { menu->popup(answer.mapToGlobal(at)); });
 
-  // Every box of the window keeps Ctrl+C for its own selection.
+  watch_box_copy_key(*Text1_);
+
+  auto& equation_item = *copyequation_;
+  connect(&equation_item, &QAction::triggered, this, &Form1::copyequation_Click);
+  connect(&control<QMenu>("menu"), &QMenu::aboutToShow, this, &Form1::refresh_copy_equation);
+  refresh_copy_equation();
+}
+
+void Form1::connect_hidden_copy_handlers() {
   for (QLineEdit* box : findChildren<QLineEdit*>()) {
-    watch_copy_key(
-        *box, [box] { return box->hasSelectedText(); }, nullptr, [this] { Answer_Copy(); });
+    if (box != &*Text1_) watch_box_copy_key(*box);
   }
   auto& history = *List2_;
   history.setSelectionMode(QAbstractItemView::ExtendedSelection);
   watch_copy_key(
       history, [&history] { return !history.selectedItems().isEmpty(); }, [this] { List2_Copy(); },
       [this] { Answer_Copy(); });
+}
 
-  auto& equation_item = *copyequation_;
-  connect(&equation_item, &QAction::triggered, this, &Form1::copyequation_Click);
-  connect(&control<QMenu>("menu"), &QMenu::aboutToShow, this, &Form1::refresh_copy_equation);
-  refresh_copy_equation();
+void Form1::watch_box_copy_key(QLineEdit& box) {
+  // Every box of the window keeps Ctrl+C for its own selection.
+  watch_copy_key(
+      box, [&box] { return box.hasSelectedText(); }, nullptr, [this] { Answer_Copy(); });
 }
 
 void Form1::Answer_Copy() {

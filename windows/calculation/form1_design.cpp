@@ -1,11 +1,14 @@
 // The controls of the calculation window as designed: one row per control, in the order they
 // lie on top of each other (the white strip under the equation first, the hidden panels last).
+// What shows at start is built with the window; the panels, hidden at start, with its other
+// hidden parts at their first use (form1_startup.cpp).
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
+#include <span>
 
 #include "platform/control_table.h"
 #include "windows/calculation/form1.h"
@@ -27,7 +30,7 @@ constexpr double kLarge = 12;
 constexpr double kPanel = 9;
 constexpr double kValueBox = 9.75;
 
-const std::array kDesign = {
+const std::array kShownDesign = {
     // The equation band: a white strip, the left cells, "＝", the right cells, the fraction line.
     ControlSpec{.name = "Label7",
                 .kind = ControlKind::Label,
@@ -174,7 +177,9 @@ const std::array kDesign = {
                 .font_points = kLarge,
                 .bold = true,
                 .back_color = kWhite},
+};
 
+const std::array kPanelDesign = {
     // The open panel.
     ControlSpec{.name = "Frame3",
                 .kind = ControlKind::Frame,
@@ -416,10 +421,13 @@ struct LabelDetail {
   bool word_wrap = false;
 };
 
-const std::array kLabelDetails = {
+const std::array kShownLabelDetails = {
     LabelDetail{"Label4", Qt::AlignRight | Qt::AlignTop, true},
     LabelDetail{"Label5", Qt::AlignLeft | Qt::AlignTop, true},
     LabelDetail{"Label3", Qt::AlignHCenter | Qt::AlignTop},
+};
+
+const std::array kPanelLabelDetails = {
     LabelDetail{"Label12", Qt::AlignHCenter | Qt::AlignTop},
     LabelDetail{"Takeout(1)", Qt::AlignLeft | Qt::AlignTop, false, true},
     LabelDetail{"Takeout(2)", Qt::AlignLeft | Qt::AlignTop, false, true},
@@ -428,13 +436,9 @@ const std::array kLabelDetails = {
 // The step box takes at most four characters.
 constexpr int kStepBoxLength = 4;
 
-}  // namespace
-
-void Form1::build_design() {
-  platform::build_controls(client_, kDesign);
-
-  for (const LabelDetail& detail : kLabelDetails) {
-    auto& label = control<QLabel>(detail.name);
+void apply_label_details(const Form1& window, std::span<const LabelDetail> details) {
+  for (const LabelDetail& detail : details) {
+    auto& label = window.control<QLabel>(detail.name);
     label.setAlignment(detail.alignment);
     label.setWordWrap(detail.word_wrap);
     if (detail.single_border) {
@@ -442,7 +446,18 @@ void Form1::build_design() {
       label.setLineWidth(1);
     }
   }
+}
 
+}  // namespace
+
+void Form1::build_design() {
+  platform::build_controls(client_, kShownDesign);
+  apply_label_details(*this, kShownLabelDetails);
+}
+
+void Form1::build_panels() {
+  platform::build_controls(client_, kPanelDesign);
+  apply_label_details(*this, kPanelLabelDetails);
   Text4_->setMaxLength(kStepBoxLength);
   ModeOption_[1].setChecked(true);
 }

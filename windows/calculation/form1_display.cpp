@@ -91,7 +91,12 @@ void watch_clicks(QLabel& label, std::function<void()> click) {
 
 void Form1::connect_display_handlers() {
   connect(&*Command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
-  for (int i = 0; i <= kLastLabel; ++i) {
+  watch_clicks(L_keisu_[0], [this] { L_keisu_Click(0); });
+  watch_clicks(R_keisu_[0], [this] { R_keisu_Click(0); });
+}
+
+void Form1::connect_hidden_display_handlers() {
+  for (int i = 1; i <= kLastLabel; ++i) {
     watch_clicks(L_keisu_[i], [this, i] { L_keisu_Click(i); });
     watch_clicks(R_keisu_[i], [this, i] { R_keisu_Click(i); });
   }

@@ -23,9 +23,7 @@
 namespace zarukusu {
 
 void Form1::connect_entry_handlers() {
-  for (int i = 0; i < kVarSlots; ++i) {
-    connect(&hensu_[i], &QPushButton::clicked, this, [this, i] { hensu_Click(i); });
-  }
+  connect(&hensu_[0], &QPushButton::clicked, this, [this] { hensu_Click(0); });
   auto& unknown_button = *Command1_;
   connect(&unknown_button, &QPushButton::clicked, this, &Form1::Command1_Click);
   // The second press of a double click arrives as a double click of its own.
@@ -43,6 +41,12 @@ void Form1::connect_entry_handlers() {
     return false;
   });
   watch_key_press(text1, [this](int& key_ascii) { Text1_KeyPress(key_ascii); });
+}
+
+void Form1::connect_hidden_entry_handlers() {
+  for (int i = 1; i < kVarSlots; ++i) {
+    connect(&hensu_[i], &QPushButton::clicked, this, [this, i] { hensu_Click(i); });
+  }
 }
 
 bool Form1::left_fixed_mode() const {

@@ -17,7 +17,6 @@ namespace zarukusu {
 void Form1::connect_history_handlers() {
   // The panel lies over the entry row when shown and hides what is beneath it.
   Frame4_->setAutoFillBackground(true);
-  connect(&*old_, &QAction::triggered, this, &Form1::old_Click);
   connect(&*Command9_, &QPushButton::clicked, this, &Form1::Command9_Click);
   connect(&*Command10_, &QPushButton::clicked, this, &Form1::Command10_Click);
 

@@ -1,11 +1,14 @@
-// Start-up of the calculation window, before it is first shown: it folds into its upper part
-// and makes the elements of its control arrays that the design holds only once.
+// Start-up of the calculation window: before it is first shown it folds into its upper part;
+// the parts that do not show then (the three panels, the further variable buttons, the cells
+// and lines of the band past the first) are made at their first use, so that the first frame
+// waits for nothing it does not draw.
 
 #include <QGroupBox>
 #include <QPushButton>
 
 #include "engine/module1.h"
 #include "platform/control_table.h"
+#include "platform/deferred_parts.h"
 #include "windows/calculation/form1.h"
 
 namespace zarukusu {
@@ -24,7 +27,17 @@ constexpr int kLastCell = kCells - 1;
 
 void Form1::Form_Load() {
   set_client_height(kCompactHeight);
+  hidden_parts_ = new platform::DeferredParts(*this, [this] { make_hidden_parts(); });
+}
 
+void Form1::build_hidden_parts() {
+  hidden_parts_->build();
+}
+
+void Form1::make_hidden_parts() {
+  // In the order a window built whole at load makes them, so that they lie on top of each other
+  // as designed: the panels, then the elements of the control arrays.
+  build_panels();
   for (const char* panel : {"Frame2", "Frame4", "Frame3"}) {
     platform::move_twips(&control<QGroupBox>(panel), kPanelLeft, kPanelTop);
   }
@@ -44,6 +57,8 @@ void Form1::Form_Load() {
       platform::create_element(client_, array, 0, i);
     }
   }
+
+  connect_hidden_part_handlers();
 }
 
 }  // namespace zarukusu

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 
+#include "platform/deferred_parts.h"
 #include "windows/calculation/form1.h"
 #include "windows/storage/form5.h"
 #include "windows/storage/open_panel.h"
@@ -11,9 +12,17 @@
 namespace zarukusu {
 
 void Form1::connect_storage_handlers() {
-  open_panel_ = new OpenPanel(program_, *this, control<QGroupBox>("Frame3"));
   connect(&*sav_, &QAction::triggered, this, &Form1::sav_Click);
   connect(&*akeru_, &QAction::triggered, this, &Form1::akeru_Click);
+}
+
+void Form1::connect_open_panel() {
+  open_panel_ = new OpenPanel(program_, *this, control<QGroupBox>("Frame3"));
+}
+
+OpenPanel& Form1::open_panel() const {
+  hidden_parts_->build();
+  return *open_panel_;
 }
 
 void Form1::sav_Click() {
@@ -38,7 +47,7 @@ Form5* Form1::form5() const {
 }
 
 void Form1::akeru_Click() {
-  open_panel_->show_titles();
+  open_panel().show_titles();
 }
 
 }  // namespace zarukusu

@@ -26,13 +26,12 @@ const std::array kRangeControls = {"Text3", "Label8", "Text4", "Label9"};
 }  // namespace
 
 PpPanel::PpPanel(Program& program, Form1& form1, QGroupBox& frame)
-    : QObject(&frame),
-      DesignedControls(frame),
-      program_(program),
-      form1_(form1),
-      frame_(frame),
-      views_(form1) {
+    : QObject(&frame), DesignedControls(frame), program_(program), form1_(form1), frame_(frame) {
   connect_handlers();
+}
+
+PpViews& PpPanel::views() {
+  return form1_.pp_views();
 }
 
 void PpPanel::connect_handlers() {

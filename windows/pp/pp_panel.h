@@ -47,9 +47,9 @@ class PpPanel : public QObject, private platform::DesignedControls {
   void Command7_Click();  // "GO!" (pp_run.cpp)
   void Command8_Click();  // "Cancel"
 
-  // The views of the PP files: a continuous run shows its table there, a one-point run adds its
-  // row to an open view of its file.
-  PpViews& views() { return views_; }
+  // The views of the PP files (the calculation window's): a continuous run shows its table
+  // there, a one-point run adds its row to an open view of its file.
+  PpViews& views();
 
  private:
   void connect_handlers();
@@ -75,7 +75,6 @@ class PpPanel : public QObject, private platform::DesignedControls {
   std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
   bool variable_picked_ = false;    // "変数" has picked a variable since the panel was closed
   std::uint8_t pp_record_no_ = 0;   // the number of the next record of a run
-  PpViews views_;
 };
 
 }  // namespace zarukusu::pp

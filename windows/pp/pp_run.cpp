@@ -170,7 +170,7 @@ void PpPanel::continuous_run(const QString& path) {
     report_finished();
   }
   const auto [varied, unknown] = run_names(form1_);
-  views_.show(path, std::move(rows), varied, unknown);
+  views().show(path, std::move(rows), varied, unknown);
 }
 
 void PpPanel::one_point_run(const QString& path) {
@@ -192,7 +192,7 @@ void PpPanel::one_point_run(const QString& path) {
     return;
   }
   report_finished();
-  if (PpView* view = views_.find(path)) {
+  if (PpView* view = views().find(path)) {
     const auto [varied, unknown] = run_names(form1_);
     view->set_names(varied, unknown);
     view->append({files::pp_record_label(pp_record_no_), value, result, {}});

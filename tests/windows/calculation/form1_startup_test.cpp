@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <vector>
 
 #include "platform/control_table.h"
@@ -32,6 +33,40 @@ class Form1StartupTest : public testing::UiTest {
  protected:
   Form1& form1() { return program().form1(); }
 };
+
+// The object names of the controls on a window's client area, each frame's after the frame, in
+// the order they lie on top of each other.
+QStringList stacking(const QWidget& window) {
+  QStringList names;
+  for (const QWidget* control : client_area(window).findChildren<QWidget*>()) {
+    names << control->objectName();
+  }
+  return names;
+}
+
+// The window shows before its hidden parts are made; they are made at their first use, and then
+// lie where a window made whole at once has them.
+TEST_F(Form1StartupTest, ShowsBeforeItsHiddenPartsAndMakesThemAtTheirFirstUse) {
+  QStringList made_whole;
+  {
+    Program whole;
+    control<QAction>(whole.form1(), "old").trigger();  // "履歴表示" brings its panel to the top
+    made_whole = stacking(whole.form1());
+  }
+  ASSERT_TRUE(made_whole.contains("List2"));
+  ASSERT_TRUE(made_whole.contains("hensu(12)"));
+
+  program().start();
+  auto* window = testing::shown_window<Form1>("Form1");
+  ASSERT_NE(window, nullptr);
+  for (const char* hidden : {"Frame4", "List2", "Text5", "hensu(1)", "R_keisu(20)", "RLine(1)"}) {
+    EXPECT_EQ(window->findChild<QWidget*>(hidden), nullptr) << hidden << " made before its use";
+  }
+
+  control<QAction>(*window, "old").trigger();  // "履歴表示"
+  EXPECT_TRUE(control<QGroupBox>(*window, "Frame4").isVisible());
+  EXPECT_EQ(stacking(*window), made_whole);
+}
 
 TEST_F(Form1StartupTest, IsBuiltHiddenAndFoldedToTheUpperPart) {
   Form1& window = form1();
