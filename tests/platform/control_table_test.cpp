@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,8 +208,18 @@ TEST_F(ControlTableTest, PlacesControlsInTwipsFromTheirWindowOrFrame) {
 
 TEST_F(ControlTableTest, SetsTheDesignedFontsAndColours) {
   auto* heading = find<QLabel>(&window, "Label3");
-  EXPECT_EQ(heading->font().families().value(0), kDesignedFamily);
-  EXPECT_EQ(heading->font().families().value(1), kFallbackFamily);
+  // The designed family first where it is installed, its stand-in after it (or alone): either
+  // way the stand-in is what this machine shows.
+  const QStringList families = heading->font().families();
+  ASSERT_FALSE(families.isEmpty());
+  EXPECT_EQ(families.back(), kFallbackFamily);
+  EXPECT_EQ(families.size() == 2, QFontDatabase::hasFamily(kDesignedFamily));
+  if (families.size() == 2) {
+    EXPECT_EQ(families.front(), kDesignedFamily);
+  }
+  if (!QFontDatabase::hasFamily(kDesignedFamily)) {
+    EXPECT_EQ(QFontInfo(heading->font()).family(), kFallbackFamily);
+  }
   EXPECT_DOUBLE_EQ(heading->font().pointSizeF(), 12);
   EXPECT_TRUE(heading->font().bold());
   EXPECT_DOUBLE_EQ(find<QLabel>(&window, "atai(1)")->font().pointSizeF(), 14.25);
