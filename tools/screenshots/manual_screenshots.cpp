@@ -263,6 +263,8 @@ enum class Act {
   kShoot,          // a picture of the window, named `text`
   kShootWithList,  // the same with the drop-down list of the combo box open over it
   kPickFromList,   // the line `text` of the combo box's drop-down list clicked
+  kTypeKeys,       // `text` typed on the window's keyboard, key by key, wherever its focus is
+  kEscape,         // the Escape key on the window
   kShootBeside,    // the calculation and assembly windows side by side
   kShootMenu,      // the window's menu bar with the menu of that name dropped down
 };
@@ -387,6 +389,11 @@ Steps walk_through() {
          keys({"kou(1)", "para(1)", "kou(2)", "para(5)", "command(2)", "para(6)", "para(2)",
                "command(2)"}) +
          Steps{shoot("Form2", "form2_keying"),
+               // A function's name being typed on the keyboard, shown until it is resolved;
+               // Escape drops it again.
+               {"Form2", {}, Act::kTypeKeys, QStringLiteral("sqrt")},
+               shoot("Form2", "form2_typing"),
+               {"Form2", {}, Act::kEscape},
                // The substitution window that "変数" opens, with a name typed; closed without
                // storing.
                click("Form2", "Command4"),
@@ -582,6 +589,14 @@ void act(ScreenshotRun& shots, const Step& step) {
       combo->hidePopup();
       break;
     }
+    case Act::kTypeKeys:
+      QTest::keyClicks(&window_of(step), step.text);
+      settle();
+      break;
+    case Act::kEscape:
+      QTest::keyClick(&window_of(step), Qt::Key_Escape);
+      settle();
+      break;
     case Act::kPickFromList: {
       auto* combo = qobject_cast<QComboBox*>(&control_of(step));
       if (combo == nullptr) throw std::runtime_error(step.control.toStdString() + " has no list");
