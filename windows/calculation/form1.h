@@ -229,7 +229,6 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   bool known_side_fails(int unknown);
   void add_history_line(const QString& line);
   std::uint8_t selected_var_ = 0;
-  std::int16_t next_unknown_ = 0;
   // The variable "変数選択" offers as the unknown; none until it is first clicked.
   int offered_unknown_ = -1;
   // The slot of the variable button shown after `slot`, round to the first: a variable erased
@@ -281,8 +280,6 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void connect_hidden_copy_handlers();
   void watch_box_copy_key(QLineEdit& box);
   void refresh_copy_equation();  // "式をコピー" is enabled exactly when there is a line to copy
-  // Both sides are committed (or opened) and not taken back.
-  bool equation_complete_ = false;
   // The sides of the equation last posted, written in one line.
   QString equation_left_;
   QString equation_right_;

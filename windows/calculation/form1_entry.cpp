@@ -115,12 +115,12 @@ void Form1::Command1_Click() {
     compute_right_side();
     return;
   }
-  const auto& offered = hensu_[next_unknown_];
+  const int slot = offered_unknown_ < 0 ? 0 : next_shown_variable(offered_unknown_);
+  const auto& offered = hensu_[slot];
   if (offered.isHidden()) return;
   Command2_->setEnabled(true);
   Command1_->setText(offered.text());
-  offered_unknown_ = next_unknown_;
-  next_unknown_ = static_cast<std::int16_t>(next_shown_variable(next_unknown_));
+  offered_unknown_ = slot;
 }
 
 int Form1::next_shown_variable(int slot) const {
@@ -132,10 +132,8 @@ int Form1::next_shown_variable(int slot) const {
 }
 
 int Form1::offered_unknown() const {
-  // The variable on the button, not one worked out from the next offer: after a gap the next
-  // offer starts again from the left, and the last slot would be taken for the one shown.
-  if (offered_unknown_ >= 0) return offered_unknown_;
-  return next_unknown_ > 0 ? next_unknown_ - 1 : program_.record().var_count - 1;
+  // The variable on the button; before the first offer, the last one defined.
+  return offered_unknown_ >= 0 ? offered_unknown_ : program_.record().var_count - 1;
 }
 
 void Form1::Command1_MouseDown(int button) {

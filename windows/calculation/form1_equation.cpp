@@ -98,7 +98,8 @@ QString Form1::post_equation(const QString& left, const QString& right,
 }
 
 QString Form1::equation_line() const {
-  if (!equation_complete_ || equation_right_.isEmpty()) return {};
+  // The fraction key is enabled exactly while an equation is complete.
+  if (!Command3_->isEnabledTo(this) || equation_right_.isEmpty()) return {};
   // The left side of this mode is only the value sought.
   if (program_.left_fixed()) return equation_right_;
   return equation_left_ + '=' + equation_right_;
@@ -106,7 +107,6 @@ QString Form1::equation_line() const {
 
 void Form1::set_fraction_enabled(bool enabled) {
   // The key is enabled exactly while an equation is complete, and so is its copy.
-  equation_complete_ = enabled;
   Command3_->setEnabled(enabled);
   refresh_copy_equation();
 }
