@@ -229,6 +229,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   bool known_side_fails(int unknown);
   void add_history_line(const QString& line);
   std::uint8_t selected_var_ = 0;
+  std::int16_t next_unknown_ = 0;  // the variable "変数選択" offers at its next click
   // The variable "変数選択" offers as the unknown; none until it is first clicked.
   int offered_unknown_ = -1;
   // The slot of the variable button shown after `slot`, round to the first: a variable erased

@@ -115,12 +115,14 @@ void Form1::Command1_Click() {
     compute_right_side();
     return;
   }
-  const int slot = offered_unknown_ < 0 ? 0 : next_shown_variable(offered_unknown_);
-  const auto& offered = hensu_[slot];
+  const auto& offered = hensu_[next_unknown_];
   if (offered.isHidden()) return;
   Command2_->setEnabled(true);
   Command1_->setText(offered.text());
-  offered_unknown_ = slot;
+  offered_unknown_ = next_unknown_;
+  // The next offer is fixed now, among the variables shown now: variables shown later (another
+  // equation opened, a variable added) do not move it.
+  next_unknown_ = static_cast<std::int16_t>(next_shown_variable(next_unknown_));
 }
 
 int Form1::next_shown_variable(int slot) const {

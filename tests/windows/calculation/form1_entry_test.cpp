@@ -109,6 +109,22 @@ TEST_F(Form1EntryTest, AGapAmongTheVariablesIsSteppedOverAndTheShownOneIsTheUnkn
   EXPECT_EQ(record().var_value[0], 0);
 }
 
+TEST_F(Form1EntryTest, TheNextOfferIsFixedAtTheClickNotMovedByAVariableAddedLater) {
+  define(0, "a", 1);
+  define(1, "b", 2);
+  define(2, "c", 3);
+  for (const char* name : {"a", "b", "c"}) {
+    click("Command1");
+    EXPECT_EQ(button("Command1").text(), name);
+  }
+  // After c the round began again at a; a variable added since does not come in between.
+  define(3, "d", 4);
+  click("Command1");
+  EXPECT_EQ(button("Command1").text(), "a");
+  click("Command1");
+  EXPECT_EQ(button("Command1").text(), "b");
+}
+
 TEST_F(Form1EntryTest, RightButtonOnCommand1ClearsTheOfferedUnknownOnly) {
   define(0, "a", 1);
   define(1, "b", 2);
