@@ -10,4 +10,7 @@ inline constexpr const char* kFallbackFamily = "IPAPGothic";
 
 QFont designed_font(double points, bool bold = false);
 
+// `font` in the designed face: its size and style kept.
+QFont designed_face(QFont font);
+
 }  // namespace zarukusu::platform

@@ -1,14 +1,22 @@
 #include "windows/program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QThread>
 
+#include "platform/fonts.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 
 namespace zarukusu {
 
-Program::Program() : form1_(std::make_unique<Form1>(*this)) {}
+Program::Program() {
+  // Every text the program shows is Japanese: its message boxes and dialogs take the designed
+  // face at the desktop's size, and a text box made before it is given its own font lays its
+  // text out in the face it will show, not in another loaded for that alone.
+  QApplication::setFont(platform::designed_face(QApplication::font()));
+  form1_ = std::make_unique<Form1>(*this);
+}
 
 Program::~Program() {
   // Form2 refers to Form1; it goes first.
