@@ -1,7 +1,10 @@
 #include "windows/calculation/program_icon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
+#include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 // The pictures live in a resource compiled into a static library; naming its initialiser here
@@ -14,9 +17,24 @@ namespace zarukusu {
 
 namespace {
 
+// A window hands its icon's pictures to the desktop for its title bar, task bar and window
+// switcher; pictures beyond this many pixels per unit of the screens' scale serve none of them,
+// and decoding the largest costs more than all the others together.
+constexpr int kLargestWindowPicture = 128;
+
+// The sizes a window's icon offers on these screens, smallest first.
+QList<QSize> window_picture_sizes() {
+  const double scale = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  QList<QSize> sizes;
+  for (int size : program_icon_sizes) {
+    if (size <= kLargestWindowPicture * scale) sizes.append(QSize(size, size));
+  }
+  return sizes;
+}
+
 // The icon's pictures are read when it is first drawn, not when it is made: a window whose
-// desktop never shows its icon (offscreen) does not wait for seven pictures to be decoded
-// before its first frame. Once read, the pictures answer everything.
+// desktop never shows its icon (offscreen) does not wait for its pictures to be decoded before
+// its first frame. Once read, the pictures answer everything.
 class CompiledIconEngine : public QIconEngine {
  public:
   CompiledIconEngine() = default;
@@ -25,9 +43,7 @@ class CompiledIconEngine : public QIconEngine {
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
     // The pictures are for the normal mode; other modes are made from them when asked for.
     if (mode != QIcon::Normal || state != QIcon::Off) return {};
-    QList<QSize> sizes;
-    for (int size : program_icon_sizes) sizes.append(QSize(size, size));
-    return sizes;
+    return window_picture_sizes();
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return pictures().actualSize(size, mode, state);
@@ -47,8 +63,9 @@ class CompiledIconEngine : public QIconEngine {
   const QIcon& pictures() {
     if (pictures_.isNull()) {
       load_icon_resource();
-      for (int size : program_icon_sizes)
-        pictures_.addPixmap(QPixmap(QStringLiteral(":/icons/zarukusu-%1.png").arg(size)));
+      for (const QSize& size : window_picture_sizes()) {
+        pictures_.addPixmap(QPixmap(QStringLiteral(":/icons/zarukusu-%1.png").arg(size.width())));
+      }
     }
     return pictures_;
   }

@@ -1,6 +1,8 @@
-// The windows' icon: the pictures compiled into the program, at every size a desktop asks for.
+// The windows' icon: the pictures compiled into the program, at every size a desktop shows a
+// window's icon at.
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -16,13 +18,16 @@ namespace {
 
 class ProgramIconTest : public testing::UiTest {};
 
-TEST_F(ProgramIconTest, HoldsEverySizeDrawnNotScaled) {
+TEST_F(ProgramIconTest, HoldsEverySizeUpTo128DrawnNotScaled) {
+  // On screens of scale 1 the 256-pixel picture serves no window: it is not offered (or decoded).
+  ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
   const QIcon icon = program_icon();
-  QList<QSize> expected;
-  for (int size : program_icon_sizes) expected.append(QSize(size, size));
+  const QList<QSize> expected = {QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                 QSize(48, 48), QSize(64, 64), QSize(128, 128)};
   EXPECT_EQ(icon.availableSizes(), expected);
 
-  for (int size : program_icon_sizes) {
+  for (const QSize& available : expected) {
+    const int size = available.width();
     SCOPED_TRACE(size);
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     ASSERT_EQ(image.size(), QSize(size, size));
@@ -33,11 +38,7 @@ TEST_F(ProgramIconTest, HoldsEverySizeDrawnNotScaled) {
 }
 
 TEST_F(ProgramIconTest, IsTheCalculationWindowsIcon) {
-  const QIcon icon = program().form1().windowIcon();
-  for (int size : program_icon_sizes) {
-    SCOPED_TRACE(size);
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
-  }
+  EXPECT_EQ(program().form1().windowIcon().availableSizes(), program_icon().availableSizes());
 }
 
 }  // namespace
