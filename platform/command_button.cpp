@@ -26,23 +26,22 @@ QFont CommandButton::fitting_font(int width) const {
        points -= kStepPoints) {
     sizes.push_back(points);
   }
-  // Each size measured loads a face of its own. A caption's width grows with the size, so the
-  // largest size that fits is found by measuring a few: from the size at which the width,
-  // scaled from the designed one, just fits, down while it does not fit, up while the next
-  // larger fits.
-  QFont candidate = font();
-  const auto fits = [&](std::size_t i) {
-    candidate.setPointSizeF(sizes[i]);
-    return QFontMetrics(candidate).horizontalAdvance(text()) <= width;
-  };
+  // Each size measured loads a face of its own, as dear as the one drawn, so a few are measured:
+  // a caption's width grows with its size, and at smaller sizes its glyphs round to whole pixels
+  // a little wider than the designed width scaled down. The first size measured is a step below
+  // the one at which that scaled width just fits; smaller ones follow while the caption does
+  // not fit.
   QFont result = font();
-  if (!sizes.empty()) {
-    const double scaled = designed * width / std::max(1, fontMetrics().horizontalAdvance(text()));
-    std::size_t i = 0;
-    while (i + 1 < sizes.size() && sizes[i] > scaled) ++i;
-    while (i + 1 < sizes.size() && !fits(i)) ++i;
-    while (i > 0 && fits(i - 1)) --i;
-    if (fits(i)) result = candidate;
+  const double scaled = designed * width / std::max(1, fontMetrics().horizontalAdvance(text()));
+  QFont candidate = font();
+  for (auto size = std::find_if(sizes.begin(), sizes.end(),
+                                [&](double points) { return points <= scaled - kStepPoints; });
+       size != sizes.end(); ++size) {
+    candidate.setPointSizeF(*size);
+    if (QFontMetrics(candidate).horizontalAdvance(text()) <= width) {
+      result = candidate;
+      break;
+    }
   }
   fitted_ = {text(), font(), width, result};
   return result;
