@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -72,6 +74,7 @@ class Equation {
     return difference_of(left_.has_unknown ? walk(left_.side, x) : left_.constant,
                          right_.has_unknown ? walk(right_.side, x) : right_.constant);
   }
+  // The larger magnitude of the two sides at the last trial that had a difference.
   float last_scale() const { return last_scale_; }
 
  private:
@@ -195,13 +198,19 @@ struct Dip {
   float high;
 };
 
+// The gap from a finite float of magnitude `magnitude` (not negative) to the next float up: what
+// std::nextafter(magnitude, FLT_MAX) - magnitude gives, without a call into the library on every
+// trial. None above the largest float.
+double gap_above(float magnitude) {
+  if (magnitude == FLT_MAX) return 0;
+  return double{std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) + 1)} - magnitude;
+}
+
 // Substitution: both sides agree to a few units in the last place of the larger one.
 bool sides_agree(Equation& equation, float x) {
   const auto d = equation.difference(x);
   if (!d) return false;
-  const double scale = equation.last_scale();
-  const double ulp = std::nextafter(static_cast<float>(scale), FLT_MAX) - scale;
-  return std::fabs(*d) <= 4 * ulp;
+  return std::fabs(*d) <= 4 * gap_above(equation.last_scale());
 }
 
 // The root inside a sign change, to the float whose difference is smallest; none when the
@@ -326,7 +335,7 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
     double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
     float left_behind = x;  // where the last move came from: no less there, no need to look again
     for (int move = 0; move < 64; ++move) {
-      const double unit = std::nextafter(std::fabs(x), FLT_MAX) - std::fabs(x);
+      const double unit = gap_above(std::fabs(x));
       bool moved = false;
       for (const double direction : {-1.0, 1.0}) {
         const float next = static_cast<float>(x + direction * std::max(stride, unit));
