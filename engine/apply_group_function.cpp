@@ -8,46 +8,8 @@ namespace zarukusu {
 namespace detail {
 
 FunctionResult apply_function(int code, double x) {
-  const double k = kDegree;
-  switch (code) {
-    case kFnSin:
-      return {std::sin(x * k), {}};
-    case kFnCos:
-      return {std::cos(x * k), {}};
-    case kFnTan:
-      return {std::tan(x * k), {}};
-    case kFnLog:
-      if (x <= 0) return {std::nullopt, kTextLogNotPositive};
-      return {std::log(x) / std::log(10.0), {}};
-    case kFnLn:
-      if (x <= 0) return {std::nullopt, kTextLogNotPositive};
-      return {std::log(x), {}};
-    case kFnExp:
-      return {std::exp(x), {}};
-    case kFnSqrt:
-      if (x < 0) return {std::nullopt, kTextRootNegative};
-      return {std::sqrt(x), {}};
-    case kFnAsin:
-      if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
-      return {arc_sine_degrees(x), {}};
-    case kFnAcos:
-      if (x > 1 || x < -1) return {std::nullopt, kTextInvalidValue};
-      return {arc_cosine_degrees(x), {}};
-    case kFnAtan:
-      return {std::atan(x) / k, {}};
-    case kFnSinh:
-      return {(std::exp(x) - std::exp(-x)) / 2, {}};
-    case kFnCosh:
-      return {(std::exp(x) + std::exp(-x)) / 2, {}};
-    case kFnTanh: {
-      const double value = (std::exp(x) - std::exp(-x)) / (std::exp(-x) + std::exp(x));
-      // Beyond about 710 both exponentials overflow and the quotient is undefined, while the
-      // function itself is plainly 1 or -1 there.
-      return {std::isnan(value) ? std::tanh(x) : value, {}};
-    }
-    default:  // a plain bracket, or a code that means nothing: the value passes unchanged
-      return {x, {}};
-  }
+  if (const std::string_view error = domain_error(code, x); !error.empty()) return {{}, error};
+  return {function_value(code, x), {}};
 }
 
 int Calculation::apply_group(int k) {

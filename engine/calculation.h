@@ -39,6 +39,61 @@ inline double power(double base, double exponent) {
   return std::pow(base, exponent);
 }
 
+// The message for an argument outside the domain of the group function `code`; empty inside it.
+inline std::string_view domain_error(int code, double x) {
+  switch (code) {
+    case kFnLog:
+    case kFnLn:
+      return x <= 0 ? kTextLogNotPositive : std::string_view{};
+    case kFnSqrt:
+      return x < 0 ? kTextRootNegative : std::string_view{};
+    case kFnAsin:
+    case kFnAcos:
+      return x > 1 || x < -1 ? kTextInvalidValue : std::string_view{};
+    default:
+      return {};
+  }
+}
+
+// The group function `code` at x, inside its domain. Inline: a planned step runs it on every
+// trial of a search.
+inline double function_value(int code, double x) {
+  switch (code) {
+    case kFnSin:
+      return std::sin(x * kDegree);
+    case kFnCos:
+      return std::cos(x * kDegree);
+    case kFnTan:
+      return std::tan(x * kDegree);
+    case kFnLog:
+      return std::log(x) / std::log(10.0);
+    case kFnLn:
+      return std::log(x);
+    case kFnExp:
+      return std::exp(x);
+    case kFnSqrt:
+      return std::sqrt(x);
+    case kFnAsin:
+      return arc_sine_degrees(x);
+    case kFnAcos:
+      return arc_cosine_degrees(x);
+    case kFnAtan:
+      return std::atan(x) / kDegree;
+    case kFnSinh:
+      return (std::exp(x) - std::exp(-x)) / 2;
+    case kFnCosh:
+      return (std::exp(x) + std::exp(-x)) / 2;
+    case kFnTanh: {
+      const double value = (std::exp(x) - std::exp(-x)) / (std::exp(-x) + std::exp(x));
+      // Beyond about 710 both exponentials overflow and the quotient is undefined, while the
+      // function itself is plainly 1 or -1 there.
+      return std::isnan(value) ? std::tanh(x) : value;
+    }
+    default:  // a plain bracket, or a code that means nothing: the value passes unchanged
+      return x;
+  }
+}
+
 // The function of a group applied to its value.
 struct FunctionResult {
   std::optional<double> value;    // none: the function is not applied

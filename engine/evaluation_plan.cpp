@@ -247,6 +247,13 @@ class Planner {
 
 constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
+// A function step's value: NaN outside the function's domain, where the walk shows a message.
+// Kept out of the loop of steps, which stays small.
+[[gnu::noinline]] double function_step_value(int code, double x) {
+  if (!domain_error(code, x).empty()) return kNoValue;
+  return function_value(code, x);
+}
+
 // Runs one step on its cells into its own, rounded as Calculation::store rounds it; false where the
 // walk shows a message instead.
 inline bool run_step(const PlanStep& step, PlanCells& cells) {
@@ -273,16 +280,9 @@ inline bool run_step(const PlanStep& step, PlanCells& cells) {
     case StepCode::kNegate:
       cells[step.into] = -cells[step.left];
       return true;
-    case StepCode::kFunction: {
-      if (step.function == kFnBracket) {
-        value = left;
-        break;
-      }
-      const FunctionResult result = apply_function(step.function, left);
-      if (!result.value) return false;
-      value = *result.value;
+    case StepCode::kFunction:
+      value = function_step_value(step.function, left);
       break;
-    }
   }
   if (std::fabs(value) <= FLT_MAX) [[likely]] {
     cells[step.into] = static_cast<float>(value);

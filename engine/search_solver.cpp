@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -63,15 +65,20 @@ class Equation {
   // A side whose record is broken has no value at any trial: that is no equation to search.
   bool broken() const { return broken_; }
 
-  // left - right at x; none where either side has no value.
+  // left - right at x; none where either side has no value. The right side is worked out
+  // first: a walked side may read what the walk before it left in calc_result.
   std::optional<double> difference(float x) {
-    return difference_of(value_at(left_, x), value_at(right_, x));
+    const float right = value_at(right_, x);
+    const float left = value_at(left_, x);
+    return difference_of(left, right);
   }
   // The same, with the sides walked through the record: the walk tells a broken record.
   std::optional<double> walked_difference(float x) {
-    return difference_of(left_.has_unknown ? walk(left_.side, x) : left_.constant,
-                         right_.has_unknown ? walk(right_.side, x) : right_.constant);
+    const float right = right_.has_unknown ? walk(right_.side, x) : right_.constant;
+    const float left = left_.has_unknown ? walk(left_.side, x) : left_.constant;
+    return difference_of(left, right);
   }
+  // The larger magnitude of the two sides at the last trial that had a difference.
   float last_scale() const { return last_scale_; }
 
  private:
@@ -83,7 +90,8 @@ class Equation {
     Side side{};
     bool has_unknown = false;
     float constant = kNoValue;
-    std::optional<detail::Plan> plan;  // none for a side the walk must take
+    bool planned = false;  // false for a side the walk must take
+    detail::Plan plan;
     detail::PlanCells cells;
     detail::PlanCell unknown_cell = detail::kZeroCell;  // where the plan reads the unknown
   };
@@ -108,6 +116,7 @@ class Equation {
         unknown_terms[unknown_count++] = static_cast<std::uint8_t>(i);
     }
     // Only the unknown changes from trial to trial: what does not depend on it is worked out once.
+    trials.planned = true;
     trials.plan = detail::specialise_plan(
         *plan, std::span(unknown_terms.data(), static_cast<std::size_t>(unknown_count)),
         trials.cells);
@@ -123,9 +132,9 @@ class Equation {
   // The side's value at x; not a finite number where the walk shows a message there.
   float value_at(Trials& trials, float x) {
     if (!trials.has_unknown) return trials.constant;
-    if (!trials.plan) return walk(trials.side, x);
+    if (!trials.planned) return walk(trials.side, x);
     trials.cells[trials.unknown_cell] = x;
-    return detail::run_plan(*trials.plan, trials.cells);
+    return detail::run_plan(trials.plan, trials.cells);
   }
 
   void load(const Side& side, float x) {
@@ -165,14 +174,16 @@ struct Trial {
 };
 
 // Trial points from the smallest magnitude outwards, on one sign: 1, 2 and 5 of every decade from
-// 1e-7 to 1e30.
-const std::vector<float>& trial_magnitudes() {
-  static const std::vector<float> points = [] {
-    std::vector<float> magnitudes;
+// 1e-7 up to 1e30 itself.
+constexpr std::size_t kTrialCount = 37 * 3 + 1;
+const std::array<float, kTrialCount>& trial_magnitudes() {
+  static const std::array<float, kTrialCount> points = [] {
+    std::array<float, kTrialCount> magnitudes{};
+    std::size_t count = 0;
     for (int decade = -7; decade <= 30; ++decade) {
       for (const double mantissa : {1.0, 2.0, 5.0}) {
         const double x = mantissa * std::pow(10.0, decade);
-        if (x <= 1e30) magnitudes.push_back(static_cast<float>(x));
+        if (x <= 1e30) magnitudes.at(count++) = static_cast<float>(x);
       }
     }
     return magnitudes;
@@ -195,13 +206,19 @@ struct Dip {
   float high;
 };
 
+// The gap from a finite float of magnitude `magnitude` (not negative) to the next float up: what
+// std::nextafter(magnitude, FLT_MAX) - magnitude gives, without a call into the library on every
+// trial. None above the largest float.
+double gap_above(float magnitude) {
+  if (magnitude == FLT_MAX) return 0;
+  return double{std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) + 1)} - magnitude;
+}
+
 // Substitution: both sides agree to a few units in the last place of the larger one.
 bool sides_agree(Equation& equation, float x) {
   const auto d = equation.difference(x);
   if (!d) return false;
-  const double scale = equation.last_scale();
-  const double ulp = std::nextafter(static_cast<float>(scale), FLT_MAX) - scale;
-  return std::fabs(*d) <= 4 * ulp;
+  return std::fabs(*d) <= 4 * gap_above(equation.last_scale());
 }
 
 // The root inside a sign change, to the float whose difference is smallest; none when the
@@ -326,7 +343,7 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
     double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
     float left_behind = x;  // where the last move came from: no less there, no need to look again
     for (int move = 0; move < 64; ++move) {
-      const double unit = std::nextafter(std::fabs(x), FLT_MAX) - std::fabs(x);
+      const double unit = gap_above(std::fabs(x));
       bool moved = false;
       for (const double direction : {-1.0, 1.0}) {
         const float next = static_cast<float>(x + direction * std::max(stride, unit));
@@ -465,7 +482,7 @@ class SignWalk {
   }
 
   Equation& equation_;
-  const std::vector<float>& magnitudes_;
+  const std::array<float, kTrialCount>& magnitudes_;
   float sign_;
   std::size_t next_ = 0;
   float reached_ = 0;
