@@ -42,6 +42,15 @@ struct Side {
   const Cells<std::int16_t>* group_func;
 };
 
+// The values of the two sides at one trial, both finite.
+struct Sides {
+  float left;
+  float right;
+  double difference() const { return double{left} - right; }
+  // The larger magnitude of the two.
+  float scale() const { return std::max(std::fabs(left), std::fabs(right)); }
+};
+
 class Equation {
  public:
   Equation(Module1& m, std::int16_t var_slot)
@@ -65,8 +74,14 @@ class Equation {
   // A side whose record is broken has no value at any trial: that is no equation to search.
   bool broken() const { return broken_; }
 
-  // left - right at x; none where either side has no value. The right side is worked out
-  // first: a walked side may read what the walk before it left in calc_result.
+  // Both sides at x; none where either has no value. The right side is worked out first: a
+  // walked side may read what the walk before it left in calc_result.
+  std::optional<Sides> sides(float x) {
+    const float right = value_at(right_, x);
+    const float left = value_at(left_, x);
+    return sides_of(left, right);
+  }
+  // left - right at x; none where either side has no value.
   std::optional<double> difference(float x) {
     const float right = value_at(right_, x);
     const float left = value_at(left_, x);
@@ -78,8 +93,6 @@ class Equation {
     const float left = left_.has_unknown ? walk(left_.side, x) : left_.constant;
     return difference_of(left, right);
   }
-  // The larger magnitude of the two sides at the last trial that had a difference.
-  float last_scale() const { return last_scale_; }
 
  private:
   static constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
@@ -123,10 +136,15 @@ class Equation {
     trials.unknown_cell = unknown_terms[0];
   }
 
-  std::optional<double> difference_of(float left, float right) {
-    if (!std::isfinite(left) || !std::isfinite(right)) return std::nullopt;
-    last_scale_ = std::max(std::fabs(left), std::fabs(right));
-    return double{left} - right;
+  static std::optional<Sides> sides_of(float left, float right) {
+    if (!difference_of(left, right)) return std::nullopt;
+    return Sides{left, right};
+  }
+  static std::optional<double> difference_of(float left, float right) {
+    const double difference = double{left} - right;
+    // Finite exactly when both sides are.
+    if (!std::isfinite(difference)) return std::nullopt;
+    return difference;
   }
 
   // The side's value at x; not a finite number where the walk shows a message there.
@@ -165,7 +183,6 @@ class Equation {
   Trials left_;
   Trials right_;
   bool broken_ = false;
-  float last_scale_ = 0;
 };
 
 struct Trial {
@@ -216,9 +233,8 @@ double gap_above(float magnitude) {
 
 // Substitution: both sides agree to a few units in the last place of the larger one.
 bool sides_agree(Equation& equation, float x) {
-  const auto d = equation.difference(x);
-  if (!d) return false;
-  return std::fabs(*d) <= 4 * gap_above(equation.last_scale());
+  const auto at_x = equation.sides(x);
+  return at_x && std::fabs(at_x->difference()) <= 4 * gap_above(at_x->scale());
 }
 
 // The root inside a sign change, to the float whose difference is smallest; none when the
@@ -261,13 +277,14 @@ std::optional<float> refine(Equation& equation, const Bracket& c) {
   // no float comes closer, and the difference there is small beside the sides or beside x: a root
   // whose sides cancel (exp(x) + x = 0), not a pole, where the sides leap (tan at 90 degrees).
   if (sides_agree(equation, x)) return x;
-  const auto d = equation.difference(x);
-  if (!d) return std::nullopt;
-  const double scale = equation.last_scale();
+  const auto at_x = equation.sides(x);
+  if (!at_x) return std::nullopt;
+  const double d = at_x->difference();
+  const double scale = at_x->scale();
   const bool neighbours = std::nextafter(low, high) == high;
   const bool sign_change = (f_low < 0) != (f_high < 0);
-  const bool small = std::fabs(*d) <= scale * 0x1p-10 ||
-                     std::fabs(*d) <= 1e-3 * std::max(1.0, std::fabs(double{x}));
+  const bool small =
+      std::fabs(d) <= scale * 0x1p-10 || std::fabs(d) <= 1e-3 * std::max(1.0, std::fabs(double{x}));
   if (neighbours && sign_change && small) return x;
   return std::nullopt;
 }
@@ -372,11 +389,10 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
 
 // |difference| falls from a to b and rises again to c, all three of one sign and none zero.
 bool is_dip(const Trial& a, const Trial& b, const Trial& c) {
-  const bool one_sign = (a.difference < 0) == (b.difference < 0) &&
-                        (b.difference < 0) == (c.difference < 0) && a.difference != 0 &&
-                        b.difference != 0 && c.difference != 0;
-  return one_sign && std::fabs(b.difference) < std::fabs(a.difference) &&
-         std::fabs(b.difference) < std::fabs(c.difference);
+  // The magnitudes first, as they rule out most trials; they also make a and c non-zero.
+  return std::fabs(b.difference) < std::fabs(a.difference) &&
+         std::fabs(b.difference) < std::fabs(c.difference) && b.difference != 0 &&
+         (a.difference < 0) == (b.difference < 0) && (b.difference < 0) == (c.difference < 0);
 }
 
 // Nearer zero first; the positive one on equal magnitude.
@@ -410,8 +426,7 @@ class SignWalk {
       : equation_(equation), magnitudes_(trial_magnitudes()), sign_(sign) {
     if (at_zero) {
       previous_ = Trial{0, *at_zero};
-    } else {
-      without_value_ = 0.0f;
+      recent_ = 1;
     }
   }
 
@@ -428,22 +443,22 @@ class SignWalk {
     const float x = sign_ * magnitude;
     const auto d = equation_.difference(x);
     if (!d) {
-      if (previous_) consider(*previous_, edge(*previous_, x));
-      previous_.reset();
-      before_previous_.reset();
+      if (recent_ > 0) consider(previous_, edge(previous_, x));
+      recent_ = 0;
       without_value_ = x;
       return;
     }
     const Trial here{x, *d};
-    if (next_ == 1 && previous_) first = here;
-    if (!previous_ && without_value_) previous_ = edge(here, *without_value_);
-    if (previous_) {
-      consider(*previous_, here);
-    } else if (here.difference == 0) {
-      found = candidate_of(Bracket{x, x, 0, 0});
+    if (recent_ == 0) {
+      previous_ = edge(here, without_value_);
+      recent_ = 1;
+    } else if (next_ == 1) {
+      first = here;
     }
+    consider(previous_, here);
     before_previous_ = previous_;
     previous_ = here;
+    recent_ = std::min(recent_ + 1, 2);
   }
 
   std::optional<Candidate> found;
@@ -463,12 +478,14 @@ class SignWalk {
       }
     } else if ((a.difference < 0) != (b.difference < 0)) {
       found = candidate_of(Bracket{a.x, b.x, a.difference, b.difference});
-    } else if (before_previous_ && is_dip(*before_previous_, a, b)) {
-      found = candidate_of(Dip{before_previous_->x, b.x});
+    } else if (recent_ == 2 && is_dip(before_previous_, a, b)) {
+      found = candidate_of(Dip{before_previous_.x, b.x});
     }
   }
 
-  Trial edge(Trial valued, float without) {
+  // The valued trial nearest the floats without a value, found by halving. Kept out of step(),
+  // which runs at every trial point; this only where the values break off.
+  [[gnu::noinline]] Trial edge(Trial valued, float without) {
     for (int step = 0; step < 48; ++step) {
       const float middle = static_cast<float>((double{valued.x} + without) / 2);
       if (middle == valued.x || middle == without) break;
@@ -486,9 +503,12 @@ class SignWalk {
   float sign_;
   std::size_t next_ = 0;
   float reached_ = 0;
-  std::optional<Trial> previous_;
-  std::optional<Trial> before_previous_;
-  std::optional<float> without_value_;
+  // The last two trials with values, of which `recent_` (0 to 2) came since the last trial
+  // without one, which was at `without_value_`.
+  Trial previous_{};
+  Trial before_previous_{};
+  int recent_ = 0;
+  float without_value_ = 0;
 };
 
 // Walks both signs outwards together and refines the candidates nearest zero first (the positive
