@@ -361,9 +361,9 @@ std::optional<float> touching_root(Equation& equation, const Dip& dip) {
     float left_behind = x;  // where the last move came from: no less there, no need to look again
     for (int move = 0; move < 64; ++move) {
       const double unit = gap_above(std::fabs(x));
+      const double reach = std::max(stride, unit);
       bool moved = false;
-      for (const double direction : {-1.0, 1.0}) {
-        const float next = static_cast<float>(x + direction * std::max(stride, unit));
+      for (const float next : {static_cast<float>(x - reach), static_cast<float>(x + reach)}) {
         if (next == x || next == left_behind || next < low || next > high) continue;
         const double there = magnitude(next);
         if (there < least) {
