@@ -232,9 +232,12 @@ double gap_above(float magnitude) {
 }
 
 // Substitution: both sides agree to a few units in the last place of the larger one.
+bool agree(const Sides& sides) {
+  return std::fabs(sides.difference()) <= 4 * gap_above(sides.scale());
+}
 bool sides_agree(Equation& equation, float x) {
   const auto at_x = equation.sides(x);
-  return at_x && std::fabs(at_x->difference()) <= 4 * gap_above(at_x->scale());
+  return at_x && agree(*at_x);
 }
 
 // The root inside a sign change, to the float whose difference is smallest; none when the
@@ -276,9 +279,9 @@ std::optional<float> refine(Equation& equation, const Bracket& c) {
   // Checked by substitution; or the sign changes between x and its neighbouring float, so that
   // no float comes closer, and the difference there is small beside the sides or beside x: a root
   // whose sides cancel (exp(x) + x = 0), not a pole, where the sides leap (tan at 90 degrees).
-  if (sides_agree(equation, x)) return x;
   const auto at_x = equation.sides(x);
   if (!at_x) return std::nullopt;
+  if (agree(*at_x)) return x;
   const double d = at_x->difference();
   const double scale = at_x->scale();
   const bool neighbours = std::nextafter(low, high) == high;
