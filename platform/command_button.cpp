@@ -16,7 +16,7 @@ constexpr double kStepPoints = 0.25;
 
 }  // namespace
 
-QFont CommandButton::fitting_font(int width) const {
+QFont CommandButton::fitting_font(int width, int designed_width) const {
   if (fitted_.width == width && fitted_.text == text() && fitted_.font == font()) {
     return fitted_.fitted;
   }
@@ -32,7 +32,7 @@ QFont CommandButton::fitting_font(int width) const {
   // the one at which that scaled width just fits; smaller ones follow while the caption does
   // not fit.
   QFont result = font();
-  const double scaled = designed * width / std::max(1, fontMetrics().horizontalAdvance(text()));
+  const double scaled = designed * width / std::max(1, designed_width);
   QFont candidate = font();
   for (auto size = std::find_if(sizes.begin(), sizes.end(),
                                 [&](double points) { return points <= scaled - kStepPoints; });
@@ -51,7 +51,8 @@ void CommandButton::paintEvent(QPaintEvent* event) {
   QStyleOptionButton option;
   initStyleOption(&option);
   const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  if (fontMetrics().horizontalAdvance(text()) <= area.width() || text().isEmpty()) {
+  const int designed_width = fontMetrics().horizontalAdvance(text());
+  if (designed_width <= area.width() || text().isEmpty()) {
     QPushButton::paintEvent(event);
     return;
   }
@@ -62,7 +63,7 @@ void CommandButton::paintEvent(QPaintEvent* event) {
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  const QFont fitted = fitting_font(area.width());
+  const QFont fitted = fitting_font(area.width(), designed_width);
   painter.setFont(fitted);
   const int flags = fitted == font() ? Qt::TextWrapAnywhere : Qt::TextSingleLine;
   painter.drawText(area, Qt::AlignCenter | flags, text());

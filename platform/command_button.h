@@ -20,8 +20,9 @@ class CommandButton : public QPushButton {
 
  private:
   // The largest size of the font, down to a share of the designed one, in which the caption
-  // fits `width`; the designed font when none does.
-  QFont fitting_font(int width) const;
+  // fits `width`; the designed font when none does. `designed_width` is the caption's width in
+  // the designed font.
+  QFont fitting_font(int width, int designed_width) const;
 
   // The last font fitting_font found, and what it was found for: a repaint measures nothing.
   struct Fitted {
