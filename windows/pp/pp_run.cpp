@@ -123,19 +123,18 @@ void PpPanel::Command7_Click() {
 }
 
 void PpPanel::continuous_run(const QString& path) {
-  const QString start_text = Text2_->text();
-  const QString step_text = Text4_->text();
-  const double step = text_to_number(platform::number_text(step_text));
+  const std::string start_text = platform::number_text(Text2_->text());
+  const std::string step_text = platform::number_text(Text4_->text());
+  const double step = text_to_number(step_text);
   const double end = text_to_number(platform::number_text(Text3_->text()));
-  const double start = text_to_number(platform::number_text(start_text));
+  const double start = text_to_number(start_text);
   if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
     refuse_values_too_large();
     return;
   }
   // The finest place of the two: every value of the run lies on it.
-  std::optional<int> place = last_digit_place(platform::number_text(start_text));
-  if (const std::optional<int> step_place = last_digit_place(platform::number_text(step_text));
-      step_place) {
+  std::optional<int> place = last_digit_place(start_text);
+  if (const std::optional<int> step_place = last_digit_place(step_text); step_place) {
     place = std::max(place.value_or(*step_place), *step_place);
   }
 
