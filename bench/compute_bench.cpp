@@ -83,21 +83,21 @@ class EnterBench {
     for (int d = 0; d < 4; ++d) {
       const int slot = kFirstDependent + d;
       m.var_is_expr[slot] = kTrue;
-      m.var_term_count[slot] = static_cast<std::uint8_t>(kDependent[d].terms);
+      m.var_expr[slot].term_count = static_cast<std::uint8_t>(kDependent[d].terms);
       for (int t = 1; t <= kDependent[d].terms; ++t) {
         const Term& term = kDependent[d].term[t - 1];
-        m.var_term_value[slot][t] = linked_value(m, term);
-        m.var_term_op[slot][t] = term.op;
-        m.var_term_var[slot][t] = term.link;
+        m.var_expr[slot].term_value[t] = linked_value(m, term);
+        m.var_expr[slot].term_op[t] = term.op;
+        m.var_expr[slot].term_var[t] = term.link;
       }
     }
-    m.left_count = 1;
-    m.left_var[1] = 1;
-    m.right_count = std::size(kRight);
-    for (int t = 1; t <= m.right_count; ++t) {
-      m.right_value[t] = linked_value(m, kRight[t - 1]);
-      m.right_op[t] = kRight[t - 1].op;
-      m.right_var[t] = kRight[t - 1].link;
+    m.left.term_count = 1;
+    m.left.term_var[1] = 1;
+    m.right.term_count = std::size(kRight);
+    for (int t = 1; t <= m.right.term_count; ++t) {
+      m.right.term_value[t] = linked_value(m, kRight[t - 1]);
+      m.right.term_op[t] = kRight[t - 1].op;
+      m.right.term_var[t] = kRight[t - 1].link;
     }
 
     auto& list = window.control<QListWidget>("List2");

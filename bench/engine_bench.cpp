@@ -41,8 +41,8 @@ using bench::check;
 constexpr double kDegree = 3.141593 / 180.0;
 
 void set_term(Module1& m, int i, float value, std::int16_t op) {
-  m.term_value[i] = value;
-  m.term_op[i] = op;
+  m.buffer.term_value[i] = value;
+  m.buffer.term_op[i] = op;
 }
 
 Module1 side(const char* text) {
@@ -59,7 +59,7 @@ Module1 flat_side() {
       kOpSubtract, kOpAdd,    kOpDivide,   kOpMultiply, kOpAdd,      kOpSubtract, kOpMultiply,
       kOpAdd,      kOpDivide, kOpSubtract, kOpAdd,      kOpMultiply, kOpAdd,      kOpNone};
   for (int i = 1; i <= 20; ++i) set_term(m, i, static_cast<float>(i), ops[i]);
-  m.term_count = 20;
+  m.buffer.term_count = 20;
   return m;
 }
 
@@ -81,16 +81,16 @@ Module1 nested_side() {
   set_term(m, 8, 2, kOpPowerStart);
   set_term(m, 9, 3, kOpPowerEnd);
   set_term(m, 10, 0, kOpNone);
-  m.term_count = 10;
+  m.buffer.term_count = 10;
   const std::int16_t first[] = {0, 6, 5, 4, 3, 2, 1};
   const std::int16_t func[] = {0,          kFnBracket, kFnBracket, kFnBracket,
                                kFnBracket, kFnBracket, kFnSin};
   for (int k = 1; k <= 6; ++k) {
-    m.group_first[k] = first[k];
-    m.group_last[k] = 7;
-    m.group_func[k] = func[k];
+    m.buffer.group_first[k] = first[k];
+    m.buffer.group_last[k] = 7;
+    m.buffer.group_func[k] = func[k];
   }
-  m.group_count = 6;
+  m.buffer.group_count = 6;
   return m;
 }
 
@@ -115,11 +115,11 @@ Module1 solve_side() {
   set_term(m, 4, 4, kOpDivide);
   set_term(m, 5, 5, kOpAdd);
   set_term(m, 6, 1, kOpNone);
-  m.term_count = 6;
-  m.group_first[1] = 3, m.group_last[1] = 4, m.group_func[1] = kFnBracket;
-  m.group_first[2] = 3, m.group_last[2] = 5, m.group_func[2] = kFnBracket;
-  m.group_first[3] = 2, m.group_last[3] = 5, m.group_func[3] = kFnSin;
-  m.group_count = 3;
+  m.buffer.term_count = 6;
+  m.buffer.group_first[1] = 3, m.buffer.group_last[1] = 4, m.buffer.group_func[1] = kFnBracket;
+  m.buffer.group_first[2] = 3, m.buffer.group_last[2] = 5, m.buffer.group_func[2] = kFnBracket;
+  m.buffer.group_first[3] = 2, m.buffer.group_last[3] = 5, m.buffer.group_func[3] = kFnSin;
+  m.buffer.group_count = 3;
   m.unknown_term = 3;
   return m;
 }
@@ -214,7 +214,7 @@ class FloorCall {
             double tolerance)
       : floor_(floor), expected_(expected), tolerance_(tolerance) {
     v_[0] = other_side;
-    for (int i = 1; i <= kMaxTerms; ++i) v_[i] = m.term_value[i];
+    for (int i = 1; i <= kMaxTerms; ++i) v_[i] = m.buffer.term_value[i];
   }
   void call() {
     benchmark::DoNotOptimize(v_);
@@ -269,7 +269,7 @@ std::vector<Case> all_cases() {
   std::vector<Case> cases;
   auto floor_of = [](double (*floor)(const double*), const Module1& m, double other) {
     double v[kCells] = {other};
-    for (int i = 1; i <= kMaxTerms; ++i) v[i] = m.term_value[i];
+    for (int i = 1; i <= kMaxTerms; ++i) v[i] = m.buffer.term_value[i];
     return floor(v);
   };
 

@@ -51,16 +51,16 @@ class RunBench {
       button.show();
     }
     m.var_count = 2;
-    m.left_count = 1;
-    m.left_var[1] = 2;  // y
-    m.right_count = kMaxTerms;
-    m.right_value[1] = 2;
-    m.right_op[1] = kOpMultiply;
-    m.right_var[2] = 1;  // x
-    m.right_op[2] = kOpAdd;
+    m.left.term_count = 1;
+    m.left.term_var[1] = 2;  // y
+    m.right.term_count = kMaxTerms;
+    m.right.term_value[1] = 2;
+    m.right.term_op[1] = kOpMultiply;
+    m.right.term_var[2] = 1;  // x
+    m.right.term_op[2] = kOpAdd;
     for (int t = 3; t <= kMaxTerms; ++t) {
-      m.right_value[t] = 1;
-      m.right_op[t] = t < kMaxTerms ? kOpAdd : kOpNone;
+      m.right.term_value[t] = 1;
+      m.right.term_op[t] = t < kMaxTerms ? kOpAdd : kOpNone;
     }
 
     program_.start();

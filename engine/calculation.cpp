@@ -24,27 +24,44 @@ bool Calculation::store_beyond_float(float& target, double value) {
     target = narrowed;
     return true;
   }
-  if (!stopped_) {
-    messages_.show(kTitleError, std::isnan(narrowed) ? kTextInvalidValue : kTextOverflow);
-  }
+  if (!stopped_) show(std::isnan(narrowed) ? kTextInvalidValue : kTextOverflow);
   stopped_ = true;
   failed_ = true;
   return false;
 }
 
-void Calculation::warn(std::string_view text) {
+void Calculation::show(std::string_view text) {
+  showed_message_ = true;
   messages_.show(kTitleError, text);
 }
 
+void Calculation::warn(std::string_view text) {
+  show(text);
+}
+
 void Calculation::refuse(std::string_view text) {
-  if (!stopped_) messages_.show(kTitleError, text);
+  if (!stopped_) show(text);
   stopped_ = true;
 }
 
+void Calculation::no_solution() {
+  if (!stopped_) no_solution_ = true;
+  refuse(kTextNoSolution);
+}
+
 void Calculation::broken() {
-  if (!stopped_) messages_.show(kTitleError, kTextBrokenExpression);
+  if (!stopped_) {
+    show(kTextBrokenExpression);
+    broken_ = true;
+  }
   stopped_ = true;
   failed_ = true;
+}
+
+void Calculation::load(const Side& side) {
+  // The whole side: a copy of fixed length costs a few moves, and the cells past the counts are
+  // never read.
+  m.work = side;
 }
 
 void Calculation::finish_evaluation() {
@@ -77,31 +94,6 @@ double arc_cosine_degrees(double x) {
   if (x == 1) return 0;
   if (x == -1) return 180;
   return arc_sine_degrees(-x) + 2 * std::atan(1.0) / kDegree;
-}
-
-void copy_buffer_to_work(Module1& m) {
-  // Cells 1 to 20 whatever the counts say: a copy of fixed length costs a few moves, and the
-  // cells past the counts are never read.
-  auto copy = [](const auto& from, auto& to) {
-    std::copy(from.begin() + 1, from.end(), to.begin() + 1);
-  };
-  m.work_count = m.term_count;
-  copy(m.term_value, m.work_value);
-  copy(m.term_op, m.work_op);
-  copy(m.group_first, m.work_group_first);
-  copy(m.group_last, m.work_group_last);
-  copy(m.group_func, m.work_group_func);
-}
-
-bool buffer_in_bounds(const Module1& m) {
-  if (m.term_count > kMaxTerms || m.group_count < 0 || m.group_count > kMaxGroups) return false;
-  for (int k = 1; k <= m.group_count; ++k) {
-    if (m.group_first[k] < 1 || m.group_first[k] > m.group_last[k] ||
-        m.group_last[k] > m.term_count) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace zarukusu::detail

@@ -1,8 +1,8 @@
 #pragma once
 
-// One run of an engine procedure: the record, where messages go, and whether the run has
-// stopped. The public procedures of engine.h each make one and call each other through it, so
-// that a failure deep inside ends the whole evaluation or solve.
+// One run of an engine procedure: the record, where messages go, and how the run ended. The
+// public procedures of engine.h each make one and call each other through it, so that a failure
+// deep inside ends the whole evaluation or solve.
 
 #include <cfloat>
 #include <cmath>
@@ -13,6 +13,7 @@
 
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/side_walk.h"
 
 namespace zarukusu::detail {
 
@@ -101,8 +102,12 @@ struct FunctionResult {
 };
 FunctionResult apply_function(int code, double x);
 
-class Calculation {
+// One run of the engine on floats: the walk of side_walk.h, with every step computed in doubles
+// and rounded to the float the record stores, and the solver's steps beside it.
+class Calculation : public SideWalk<Calculation> {
  public:
+  using Value = float;
+
   Calculation(Module1& record, Messages& messages) : m(record), messages_(messages) {}
 
   // Rounds a double result to the 32-bit float the record stores. A result that is not a finite
@@ -118,37 +123,72 @@ class Calculation {
   void warn(std::string_view text);
   // Shows a message and ends the run; the values reached so far stay as they are.
   void refuse(std::string_view text);
+  // Ends the run: no real value of the unknown fits. Shows the message that says so.
+  void no_solution();
   // A record that holds an index out of range: refused before anything reads past an array.
   void broken();
 
   bool stopped() const { return stopped_; }
   bool failed() const { return failed_; }  // ended on a value that is not a finite number
+  bool broken_record() const { return broken_; }
+  bool found_no_solution() const { return no_solution_; }
+  bool showed_message() const { return showed_message_; }
 
   // At the end of a public procedure: NaN into the result registers after a failure.
   void finish_evaluation();
   void finish_solve();
 
-  // The procedures, without the bookkeeping of the public entry points.
-  void reduce(int first, int last);
-  int apply_group(int k);  // terms removed by the collapse, or -1 when it did not collapse
-  bool evaluate();
+  // The arithmetic of the walk (side_walk.h).
+  Side& work() { return m.work; }
+  float& calc() { return m.calc_result; }
+  void load(const Side& side);
+  static float zero() { return 0; }
+  static bool has_value(float) { return true; }
+  bool add(float left, float right, float& into) { return store(into, double{left} + right); }
+  bool subtract(float left, float right, float& into) { return store(into, double{left} - right); }
+  bool multiply(float left, float right, float& into) { return store(into, double{left} * right); }
+  bool power(float left, float right, float& into) {
+    return store(into, detail::power(left, right));
+  }
+  StepOutcome divide(float left, float right, float& into) {
+    if (right == 0) {
+      warn(kTextDivideByZero);
+      return StepOutcome::kSkipped;
+    }
+    return store(into, double{left} / right) ? StepOutcome::kStored : StepOutcome::kStopped;
+  }
+  static float negate(float value) { return -value; }
+  StepOutcome function(int code, float& x) {
+    const FunctionResult result = apply_function(code, x);
+    if (!result.value) {
+      warn(result.domain_error);
+      return StepOutcome::kSkipped;
+    }
+    return store(x, *result.value) ? StepOutcome::kStored : StepOutcome::kStopped;
+  }
+
+  // The solver: undoes the operations around the unknown, term m.unknown_term of `side`, on
+  // m.solve_value, the value of the other side.
   void peel(int a, int b, int c);
-  void solve();
+  void solve(const Side& side);
 
   Module1& m;
 
  private:
   // store() for a value beyond the float range, or not a number.
   bool store_beyond_float(float& target, double value);
+  void show(std::string_view text);
 
   Messages& messages_;
   bool stopped_ = false;
   bool failed_ = false;
+  bool broken_ = false;
+  bool no_solution_ = false;
+  bool showed_message_ = false;
 };
 
-// Copies the buffer into the working copy, never past the arrays whatever the counts say.
-void copy_buffer_to_work(Module1& m);
-// The buffer's counts and group bounds lie within the arrays and the side.
-bool buffer_in_bounds(const Module1& m);
+// The value of `side` into m.calc_result, by its planned steps where they reach one and by the
+// walk otherwise; finishes the run.
+void evaluate_planned(Calculation& calculation, const Side& side);
 
 }  // namespace zarukusu::detail

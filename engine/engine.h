@@ -19,11 +19,14 @@ void reduce_terms(Module1&, Messages&, std::int16_t first, std::int16_t last);
 void apply_group_function(Module1&, Messages&, std::uint8_t k);
 // Value of the side in the assembly buffer into calc_result.
 void evaluate_expression(Module1&, Messages&);
-// Turns solve_value (the value of work terms c..work_count) into the value the unit a..b needs.
+// Turns solve_value (the value of work terms c..work.term_count) into the value the unit a..b
+// needs.
 void peel_outer_terms(Module1&, Messages&, std::uint8_t a, std::uint8_t b, std::uint8_t c);
 // Solves the side in the assembly buffer for its term unknown_term, equal to solve_value.
 void solve_for_unknown(Module1&, Messages&);
-// True when the inversion can isolate unknown_term in the side held in the assembly buffer.
+// True when the inversion can isolate term `unknown_term` of `side`.
+bool inversion_can_solve(const Side& side, int unknown_term);
+// The same for term unknown_term of the side in the assembly buffer.
 bool inversion_can_solve(const Module1&);
 
 // The number at the start of a text (sign, digits, one point, exponent); 0 when there is none.

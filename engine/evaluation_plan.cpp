@@ -7,59 +7,88 @@
 #include <limits>
 
 #include "engine/calculation.h"
+#include "engine/side_walk.h"
 
 namespace zarukusu::detail {
 namespace {
 
 constexpr PlanCell kNoCell = 0xffff;  // calc_result before anything was stored in it
 
-// Walks the side as Calculation::evaluate does, step for step, with cells in place of values:
-// every store of the walk becomes a step, every copy of a value a copy of its cell. Each part
-// below follows the part of the walk named in its comment; keep them in step.
-class Planner {
+// The walk of side_walk.h with cells in place of values: every store of the walk becomes a step,
+// every copy of a value a copy of its cell.
+class Planner : public SideWalk<Planner> {
  public:
-  explicit Planner(const Module1& m) : m_(m) {}
+  using Value = PlanCell;
 
-  std::optional<Plan> plan() {
-    evaluate();
+  std::optional<Plan> plan(const Side& side) {
+    evaluate(side);
     if (declined_) return std::nullopt;
+    plan_.result = calc_;
     return std::move(plan_);
   }
 
+  // The arithmetic of the walk.
+  BasicSide<PlanCell>& work() { return work_; }
+  PlanCell& calc() { return calc_; }
+  bool stopped() const { return declined_; }
+  void broken() { declined_ = true; }
+  void load(const Side& side) {
+    work_.term_count = side.term_count;
+    work_.group_count = side.group_count;
+    for (int i = 1; i < kCells; ++i) work_.term_value[i] = static_cast<PlanCell>(i);
+    work_.term_op = side.term_op;
+    work_.group_first = side.group_first;
+    work_.group_last = side.group_last;
+    work_.group_func = side.group_func;
+  }
+  static PlanCell zero() { return kZeroCell; }
+  // A value read from calc_result before anything was stored in it depends on what an earlier
+  // evaluation left there: no plan has it.
+  bool has_value(PlanCell cell) {
+    if (cell == kNoCell) declined_ = true;
+    return !declined_;
+  }
+  bool add(PlanCell left, PlanCell right, PlanCell& into) {
+    return step(StepCode::kAdd, left, right, into);
+  }
+  bool subtract(PlanCell left, PlanCell right, PlanCell& into) {
+    return step(StepCode::kSubtract, left, right, into);
+  }
+  bool multiply(PlanCell left, PlanCell right, PlanCell& into) {
+    return step(StepCode::kMultiply, left, right, into);
+  }
+  bool power(PlanCell left, PlanCell right, PlanCell& into) {
+    return step(StepCode::kPower, left, right, into);
+  }
+  // A zero divisor ends a run of the plan: the walk then shows its message.
+  StepOutcome divide(PlanCell left, PlanCell right, PlanCell& into) {
+    return step(StepCode::kDivide, left, right, into) ? StepOutcome::kStored
+                                                      : StepOutcome::kStopped;
+  }
+  PlanCell negate(PlanCell cell) { return emit(StepCode::kNegate, cell); }
+  StepOutcome function(int code, PlanCell& x) {
+    // A plain bracket only checks that its value is a number, which a value that a checked step
+    // stored is: no step for it then.
+    if (code == kFnBracket && checked(x)) return StepOutcome::kStored;
+    x = emit(StepCode::kFunction, x, kZeroCell, code);
+    return declined_ ? StepOutcome::kStopped : StepOutcome::kStored;
+  }
+
  private:
-  // What waits at one level of power nesting (PowerLevel of reduce_terms.cpp).
-  struct Level {
-    PlanCell base;
-    int pending_operation;
-    PlanCell pending_left;
-    bool pending_negation;
-    std::array<PlanCell, kMaxTerms> add_list;
-    int add_count;
-
-    void open(PlanCell power_base) {
-      base = power_base;
-      pending_operation = 0;
-      pending_left = kZeroCell;
-      pending_negation = false;
-      add_count = 0;
-    }
-    void set_aside(PlanCell cell) {
-      if (add_count < kMaxTerms) add_list[add_count++] = cell;
-    }
-  };
-  static constexpr int kPendingDivide = 1;
-  static constexpr int kPendingMultiply = 2;
-
-  void decline() { declined_ = true; }
+  static constexpr PlanCell kNoCell = 0xffff;  // calc_result before anything was stored in it
 
   PlanCell emit(StepCode code, PlanCell left, PlanCell right = kZeroCell, int function = 0) {
     if (plan_.steps.size() >= kMaxPlanSteps) {
-      decline();
+      declined_ = true;
       return kZeroCell;
     }
     const auto into = static_cast<PlanCell>(kFirstStepCell + plan_.steps.size());
     plan_.steps.push_back({code, static_cast<std::int16_t>(function), left, right, into});
     return into;
+  }
+  bool step(StepCode code, PlanCell left, PlanCell right, PlanCell& into) {
+    into = emit(code, left, right);
+    return !declined_;
   }
 
   // A cell a step stored after checking that it is a float: every step's but a negation's.
@@ -67,182 +96,10 @@ class Planner {
     return cell >= kFirstStepCell && plan_.steps[cell - kFirstStepCell].code != StepCode::kNegate;
   }
 
-  // A step whose value the walk stores in calc_result and in term `target`.
-  void result_into(int target, StepCode code, PlanCell left, PlanCell right = kZeroCell) {
-    calc_ = emit(code, left, right);
-    value_[target] = calc_;
-  }
-
-  // Calculation::evaluate and copy_buffer_to_work.
-  void evaluate() {
-    if (!buffer_in_bounds(m_)) return decline();
-    count_ = m_.term_count;
-    group_count_ = m_.group_count;
-    for (int i = 1; i < kCells; ++i) {
-      value_[i] = static_cast<PlanCell>(i);
-      op_[i] = m_.term_op[i];
-      first_[i] = m_.group_first[i];
-      last_[i] = m_.group_last[i];
-      func_[i] = m_.group_func[i];
-    }
-    if (count_ == 0) {
-      plan_.result = kZeroCell;
-      return;
-    }
-    int n = count_;
-    if (group_count_ > 0) {
-      for (int k = 1; k <= group_count_; ++k) {
-        apply_group(k);
-        if (declined_) return;
-      }
-      n = count_;
-    }
-    calc_ = value_[1];
-    reduce(1, n);
-    plan_.result = calc_;
-  }
-
-  // Calculation::apply_group.
-  void apply_group(int k) {
-    if (k < 1 || k > group_count_ || k > kMaxGroups) return decline();
-    const int first = first_[k];
-    const int last = last_[k];
-    if (first < 1 || first > last || last > kMaxTerms || count_ > kMaxTerms) return decline();
-    if (first < last) {
-      reduce(first, last);
-      if (declined_ || calc_ == kNoCell) return decline();
-      value_[first] = calc_;
-    }
-    // A plain bracket only checks that its value is a number, which a value that a checked step
-    // stored is: no step for it then.
-    if (func_[k] != kFnBracket || !checked(value_[first])) {
-      value_[first] = emit(StepCode::kFunction, value_[first], kZeroCell, func_[k]);
-    }
-    if (first == last) return;
-
-    const int removed = last - first;
-    if (count_ >= last && group_count_ > 0) {
-      for (int j = k + 1; j <= group_count_ && j <= kMaxGroups; ++j) {
-        last_[j] = static_cast<std::int16_t>(last_[j] - removed);
-        if (first_[j] > last) first_[j] = static_cast<std::int16_t>(first_[j] - removed);
-      }
-    }
-    if (count_ > last) {
-      for (int j = last + 1; j <= count_; ++j) {
-        value_[j - removed] = value_[j];
-        op_[j - 1 - removed] = op_[j - 1];
-      }
-      count_ = static_cast<std::uint8_t>(count_ - removed);
-    } else {
-      count_ = static_cast<std::uint8_t>(first);
-    }
-  }
-
-  // Calculation::reduce.
-  void reduce(int first, int last) {
-    if (last > first && (first < 1 || last > kMaxTerms)) return decline();
-    std::array<Level, kMaxTerms + 1> levels;
-    int depth = 0;
-    Level* level = &levels[0];
-    level->open(kZeroCell);
-    int one_term_power_end = -1;
-
-    for (int i = first; i < last; ++i) {
-      const int next = i + 1 < last ? op_[i + 1] : int{kOpNone};
-      switch (op_[i]) {
-        case kOpMultiply:
-          if (next == kOpPowerStart) {
-            level->pending_operation = kPendingMultiply;
-            level->pending_left = value_[i];
-          } else {
-            result_into(i + 1, StepCode::kMultiply, value_[i], value_[i + 1]);
-          }
-          break;
-        case kOpDivide:
-          if (next == kOpPowerStart) {
-            level->pending_operation = kPendingDivide;
-            level->pending_left = value_[i];
-          } else {
-            result_into(i + 1, StepCode::kDivide, value_[i], value_[i + 1]);
-          }
-          break;
-        case kOpAdd:
-          if (next == kOpMultiply || next == kOpDivide || next == kOpPowerStart) {
-            level->set_aside(value_[i]);
-          } else {
-            result_into(i + 1, StepCode::kAdd, value_[i], value_[i + 1]);
-          }
-          break;
-        case kOpSubtract:
-          if (next == kOpMultiply || next == kOpDivide) {
-            level->set_aside(value_[i]);
-            value_[i + 1] = emit(StepCode::kNegate, value_[i + 1]);
-          } else if (next == kOpPowerStart) {
-            level->set_aside(value_[i]);
-            level->pending_negation = true;
-          } else {
-            result_into(i + 1, StepCode::kSubtract, value_[i], value_[i + 1]);
-          }
-          break;
-        case kOpPowerStart:
-          if (next == kOpPowerEnd) {
-            result_into(i + 1, StepCode::kPower, value_[i], value_[i + 1]);
-            one_term_power_end = i + 1;
-          } else if (depth < kMaxTerms) {
-            level = &levels[++depth];
-            level->open(value_[i]);
-          }
-          break;
-        case kOpPowerEnd: {
-          const bool closes_bracket = i != one_term_power_end && depth > 0;
-          if (closes_bracket) {
-            for (int n = 0; n < level->add_count; ++n) {
-              value_[i] = emit(StepCode::kAdd, value_[i], level->add_list[n]);
-            }
-            result_into(i + 1, StepCode::kPower, level->base, value_[i]);
-            level = &levels[--depth];
-          } else {
-            value_[i + 1] = value_[i];
-          }
-          if (next == kOpPowerStart) break;
-          Level& outer = *level;
-          // A zero divisor shows a message and leaves the division waiting: the run ends there.
-          if (outer.pending_operation == kPendingDivide) {
-            result_into(i + 1, StepCode::kDivide, outer.pending_left, value_[i + 1]);
-            outer.pending_operation = 0;
-          } else if (outer.pending_operation == kPendingMultiply) {
-            result_into(i + 1, StepCode::kMultiply, outer.pending_left, value_[i + 1]);
-            outer.pending_operation = 0;
-          }
-          if (outer.pending_negation) {
-            result_into(i + 1, StepCode::kNegate, value_[i + 1]);
-            outer.pending_negation = false;
-          }
-          break;
-        }
-        default:
-          break;
-      }
-    }
-
-    const Level& outer = levels[0];
-    for (int n = 0; n < outer.add_count; ++n) {
-      if (calc_ == kNoCell) return decline();
-      calc_ = emit(StepCode::kAdd, outer.add_list[n], calc_);
-    }
-  }
-
-  const Module1& m_;
   Plan plan_;
   bool declined_ = false;
   PlanCell calc_ = kNoCell;
-  std::uint8_t count_ = 0;
-  std::int16_t group_count_ = 0;
-  Cells<PlanCell> value_{};
-  Cells<std::int16_t> op_{};
-  Cells<std::int16_t> first_{};
-  Cells<std::int16_t> last_{};
-  Cells<std::int16_t> func_{};
+  BasicSide<PlanCell> work_;
 };
 
 constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
@@ -296,8 +153,8 @@ inline bool run_step(const PlanStep& step, PlanCells& cells) {
 
 }  // namespace
 
-std::optional<Plan> plan_evaluation(const Module1& m) {
-  return Planner(m).plan();
+std::optional<Plan> plan_evaluation(const Side& side) {
+  return Planner().plan(side);
 }
 
 float run_plan(const Plan& plan, PlanCells& cells) {

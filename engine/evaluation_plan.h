@@ -7,9 +7,10 @@
 // only a division by zero, an argument outside a function's domain or a result beyond the float
 // range change the course (the walk goes on around them, or stops). So an evaluation can be
 // planned from the shape alone and run as a straight list of steps, each rounded to a float as
-// the walk rounds it. A step that would show a message ends the run without a value; the caller
-// then walks the side (Calculation::evaluate), which shows the messages and goes on as it always
-// has. The plan is checked against the walk, result for result, by the engine tests.
+// the walk rounds it: the planner is the walk itself (side_walk.h), recording its steps. A step
+// that would show a message ends the run without a value; the caller then walks the side, which
+// shows the messages and goes on as it always has. The engine tests check plan against walk,
+// result for result.
 
 #include <array>
 #include <cstdint>
@@ -51,9 +52,9 @@ struct Plan {
   PlanCell result = kZeroCell;
 };
 
-// The plan of an evaluation of the side in the buffer; none for a side the walk refuses as broken,
-// or one whose value would depend on what calc_result held before (a power left open in a group).
-std::optional<Plan> plan_evaluation(const Module1& m);
+// The plan of an evaluation of `side`; none for a side the walk refuses as broken, or one whose
+// value would depend on what calc_result held before (a power left open in a group).
+std::optional<Plan> plan_evaluation(const Side& side);
 
 // The cells a plan runs on: cells 1 to 20 hold the terms, the steps write from kFirstStepCell on.
 using PlanCells = std::array<float, kFirstStepCell + kMaxPlanSteps>;

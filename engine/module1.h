@@ -49,11 +49,14 @@ enum FunctionCode : std::int16_t {
 template <typename T>
 using Cells = std::array<T, kCells>;
 
-// The one record of state that the windows and the engine share.
-struct Module1 {
-  // Assembly buffer: the side being built, or whatever is about to be evaluated.
+// One side of an equation, or a variable's stored expression: terms 1 … term_count, each with
+// its value, the operator after it and its variable link, and groups 1 … group_count. Cells past
+// the counts mean nothing. The value type is a parameter so that the engine's planner can walk a
+// side whose values are the cells of its steps; the record holds floats.
+template <typename Value>
+struct BasicSide {
   std::uint8_t term_count = 0;
-  Cells<float> term_value{};
+  Cells<Value> term_value{};
   Cells<std::int16_t> term_op{};
   Cells<std::int16_t> term_var{};  // 0: typed number; v + 1: variable slot v
   std::int16_t group_count = 0;
@@ -61,13 +64,39 @@ struct Module1 {
   Cells<std::int16_t> group_first{};
   Cells<std::int16_t> group_last{};
 
+  bool operator==(const BasicSide&) const = default;
+};
+using Side = BasicSide<float>;
+
+// Copies the terms 1 … term_count and groups 1 … group_count of `from` and its counts; the cells
+// past them keep what they held. No cell past the arrays is read, whatever the counts say.
+template <typename Value>
+void copy_side(const BasicSide<Value>& from, BasicSide<Value>& to) {
+  const int terms = from.term_count < kMaxTerms ? from.term_count : kMaxTerms;
+  for (int i = 1; i <= terms; ++i) {
+    to.term_value[i] = from.term_value[i];
+    to.term_op[i] = from.term_op[i];
+    to.term_var[i] = from.term_var[i];
+  }
+  const int groups = from.group_count < 0            ? 0
+                     : from.group_count < kMaxGroups ? from.group_count
+                                                     : kMaxGroups;
+  for (int k = 1; k <= groups; ++k) {
+    to.group_func[k] = from.group_func[k];
+    to.group_first[k] = from.group_first[k];
+    to.group_last[k] = from.group_last[k];
+  }
+  to.term_count = from.term_count;
+  to.group_count = from.group_count;
+}
+
+// The one record of state that the windows and the engine share.
+struct Module1 {
+  // Assembly buffer: the side the assembly window is building.
+  Side buffer;
+
   // Working copy: the engine's scratch.
-  std::uint8_t work_count = 0;
-  Cells<float> work_value{};
-  Cells<std::int16_t> work_op{};
-  Cells<std::int16_t> work_group_func{};
-  Cells<std::int16_t> work_group_first{};
-  Cells<std::int16_t> work_group_last{};
+  Side work;
 
   // Engine registers.
   float calc_result = 0;
@@ -80,24 +109,9 @@ struct Module1 {
   // unknown there. solve_value is then left as the caller set it.
   std::int16_t solve_refused = kFalse;
 
-  // Side snapshots.
-  std::uint8_t left_count = 0;
-  Cells<float> left_value{};
-  Cells<std::int16_t> left_op{};
-  Cells<std::int16_t> left_var{};
-  std::int16_t left_group_count = 0;
-  Cells<std::int16_t> left_group_func{};
-  Cells<std::int16_t> left_group_first{};
-  Cells<std::int16_t> left_group_last{};
-
-  std::uint8_t right_count = 0;
-  Cells<float> right_value{};
-  Cells<std::int16_t> right_op{};
-  Cells<std::int16_t> right_var{};
-  std::int16_t right_group_count = 0;
-  Cells<std::int16_t> right_group_func{};
-  Cells<std::int16_t> right_group_first{};
-  Cells<std::int16_t> right_group_last{};
+  // The committed sides of the equation.
+  Side left;
+  Side right;
 
   // Fraction records of the right side: display-cell numbers, the list ends at the first
   // record whose frac_num_first is 0.
@@ -112,14 +126,8 @@ struct Module1 {
   Cells<float> var_value{};
   Cells<std::string> var_detail{};
   std::array<std::int16_t, kVarSlots> var_is_expr{};
-  std::array<std::uint8_t, kVarSlots> var_term_count{};
-  std::array<Cells<float>, kVarSlots> var_term_value{};
-  std::array<Cells<std::int16_t>, kVarSlots> var_term_op{};
-  std::array<Cells<std::int16_t>, kVarSlots> var_term_var{};
-  std::array<std::int16_t, kVarSlots> var_group_count{};
-  std::array<Cells<std::int16_t>, kVarSlots> var_group_func{};
-  std::array<Cells<std::int16_t>, kVarSlots> var_group_first{};
-  std::array<Cells<std::int16_t>, kVarSlots> var_group_last{};
+  // The stored expression of each slot; a term count of 0: none.
+  std::array<Side, kVarSlots> var_expr{};
 
   // Mode flag: the left side is fixed to the placeholder while true.
   std::int16_t left_fixed = kFalse;

@@ -45,11 +45,11 @@ int find_right_sum(const Cells<std::int16_t>& op, int b, int w) {
 
 void Calculation::peel(int a, int b, int c) {
   if (stopped()) return;
-  const int w = m.work_count;
+  const int w = m.work.term_count;
   if (c < 1 || a < c || b < a || w < b || w > kMaxTerms) return broken();
 
-  auto& value = m.work_value;
-  const auto& op = m.work_op;
+  auto& value = m.work.term_value;
+  const auto& op = m.work.term_op;
   const PowerStructure powers = match_powers(op, c, w);
 
   // Left sum: what is added or subtracted before the unit moves to the other side.

@@ -19,24 +19,24 @@ struct Shape {
   // Cells 1 to 20 of all four arrays at once, without a branch per cell: the compiler makes a few
   // wide compares of it, cheaper than finding where the counts end. Cells past the counts never
   // change a plan, so a difference there only makes the plan again.
-  bool matches(const Module1& m) const {
-    if (count != m.term_count || group_count != m.group_count) return false;
+  bool matches(const Side& side) const {
+    if (count != side.term_count || group_count != side.group_count) return false;
     std::uint16_t difference = 0;
     for (int i = 1; i < kCells; ++i) {
-      difference |=
-          static_cast<std::uint16_t>((op[i] ^ m.term_op[i]) | (first[i] ^ m.group_first[i]) |
-                                     (last[i] ^ m.group_last[i]) | (func[i] ^ m.group_func[i]));
+      difference |= static_cast<std::uint16_t>(
+          (op[i] ^ side.term_op[i]) | (first[i] ^ side.group_first[i]) |
+          (last[i] ^ side.group_last[i]) | (func[i] ^ side.group_func[i]));
     }
     return difference == 0;
   }
 
-  void take(const Module1& m) {
-    count = m.term_count;
-    group_count = m.group_count;
-    op = m.term_op;
-    first = m.group_first;
-    last = m.group_last;
-    func = m.group_func;
+  void take(const Side& side) {
+    count = side.term_count;
+    group_count = side.group_count;
+    op = side.term_op;
+    first = side.group_first;
+    last = side.group_last;
+    func = side.group_func;
   }
 };
 
@@ -52,16 +52,17 @@ thread_local int next_replaced = 0;
 
 }  // namespace
 
-const Plan* plan_for_buffer(const Module1& m) {
+const Plan* plan_for_side(const Side& side) {
   // Counts beyond the arrays: the walk says the record is broken.
-  if (m.term_count > kMaxTerms || m.group_count < 0 || m.group_count > kMaxGroups) return nullptr;
+  if (side.term_count > kMaxTerms || side.group_count < 0 || side.group_count > kMaxGroups)
+    return nullptr;
   for (const Entry& entry : entries) {
-    if (entry.shape.matches(m)) return entry.plan ? &*entry.plan : nullptr;
+    if (entry.shape.matches(side)) return entry.plan ? &*entry.plan : nullptr;
   }
   Entry& entry = entries[next_replaced];
   next_replaced = (next_replaced + 1) % kEntries;
-  entry.shape.take(m);
-  entry.plan = plan_evaluation(m);
+  entry.shape.take(side);
+  entry.plan = plan_evaluation(side);
   return entry.plan ? &*entry.plan : nullptr;
 }
 

@@ -8,8 +8,8 @@
 
 namespace zarukusu::detail {
 
-// The plan for the shape of the side in the buffer, made now if it is not kept; null when the
-// shape has none (the walk then evaluates it). Valid until the next call.
-const Plan* plan_for_buffer(const Module1& m);
+// The plan for the shape of `side`, made now if it is not kept; null when the shape has none (the
+// walk then evaluates it). Valid until the next call.
+const Plan* plan_for_side(const Side& side);
 
 }  // namespace zarukusu::detail

@@ -14,32 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/calculation.h"
 #include "engine/engine.h"
 #include "engine/evaluation_plan.h"
 
 namespace zarukusu {
 namespace {
 
+// Messages of a trial are not shown: a trial where a side shows one has no value there.
 class HeldBack : public Messages {
  public:
-  void show(std::string_view, std::string_view text) override {
-    shown = true;
-    if (text == kTextBrokenExpression) broken = true;
-  }
-  bool shown = false;
-  bool broken = false;
-};
-
-// One side of the equation as the snapshots hold it, with the unknown's terms marked.
-struct Side {
-  std::uint8_t count;
-  const Cells<float>* value;
-  const Cells<std::int16_t>* op;
-  const Cells<std::int16_t>* var;
-  std::int16_t group_count;
-  const Cells<std::int16_t>* group_first;
-  const Cells<std::int16_t>* group_last;
-  const Cells<std::int16_t>* group_func;
+  void show(std::string_view, std::string_view) override {}
 };
 
 // The values of the two sides at one trial, both finite.
@@ -55,17 +40,14 @@ class Equation {
  public:
   Equation(Module1& m, std::int16_t var_slot)
       : m_(m), link_(static_cast<std::int16_t>(var_slot + 1)) {
-    left_.side = {m.left_count,       &m.left_value,       &m.left_op,         &m.left_var,
-                  m.left_group_count, &m.left_group_first, &m.left_group_last, &m.left_group_func};
-    right_.side = {m.right_count,       &m.right_value,      &m.right_op,
-                   &m.right_var,        m.right_group_count, &m.right_group_first,
-                   &m.right_group_last, &m.right_group_func};
+    left_.side = &m.left;
+    right_.side = &m.right;
     for (Trials* trials : {&left_, &right_}) {
-      if (holds_unknown(trials->side)) {
+      if (holds_unknown(*trials->side)) {
         prepare(*trials);
       } else {
         // A side without the unknown is worth the same at every trial.
-        trials->constant = walk(trials->side, 0);
+        trials->constant = walk(*trials->side, 0);
       }
     }
   }
@@ -87,10 +69,10 @@ class Equation {
     const float left = value_at(left_, x);
     return difference_of(left, right);
   }
-  // The same, with the sides walked through the record: the walk tells a broken record.
+  // The same, with the sides walked: the walk tells a broken record.
   std::optional<double> walked_difference(float x) {
-    const float right = right_.has_unknown ? walk(right_.side, x) : right_.constant;
-    const float left = left_.has_unknown ? walk(left_.side, x) : left_.constant;
+    const float right = right_.has_unknown ? walk(*right_.side, x) : right_.constant;
+    const float left = left_.has_unknown ? walk(*left_.side, x) : left_.constant;
     return difference_of(left, right);
   }
 
@@ -100,7 +82,7 @@ class Equation {
   // One side at the trials: its value where the unknown is not in it, or its planned steps and
   // its terms, into which each trial puts its value of the unknown.
   struct Trials {
-    Side side{};
+    const Side* side = nullptr;
     bool has_unknown = false;
     float constant = kNoValue;
     bool planned = false;  // false for a side the walk must take
@@ -110,23 +92,23 @@ class Equation {
   };
 
   bool holds_unknown(const Side& side) const {
-    for (int i = 1; i <= side.count && i <= kMaxTerms; ++i) {
-      if ((*side.var)[i] == link_) return true;
+    for (int i = 1; i <= side.term_count && i <= kMaxTerms; ++i) {
+      if (side.term_var[i] == link_) return true;
     }
     return false;
   }
 
   void prepare(Trials& trials) {
     trials.has_unknown = true;
-    load(trials.side, 0);
-    const std::optional<detail::Plan> plan = detail::plan_evaluation(m_);
+    const Side& side = *trials.side;
+    const std::optional<detail::Plan> plan = detail::plan_evaluation(side);
     if (!plan) return;
-    std::copy(m_.term_value.begin() + 1, m_.term_value.end(), trials.cells.begin() + 1);
     std::array<std::uint8_t, kMaxTerms> unknown_terms{};
     int unknown_count = 0;
-    for (int i = 1; i <= trials.side.count && i <= kMaxTerms; ++i) {
-      if ((*trials.side.var)[i] == link_)
-        unknown_terms[unknown_count++] = static_cast<std::uint8_t>(i);
+    for (int i = 1; i < kCells; ++i) {
+      const bool unknown = i <= side.term_count && side.term_var[i] == link_;
+      trials.cells[i] = unknown ? 0 : side.term_value[i];
+      if (unknown) unknown_terms[unknown_count++] = static_cast<std::uint8_t>(i);
     }
     // Only the unknown changes from trial to trial: what does not depend on it is worked out once.
     trials.planned = true;
@@ -150,31 +132,22 @@ class Equation {
   // The side's value at x; not a finite number where the walk shows a message there.
   float value_at(Trials& trials, float x) {
     if (!trials.has_unknown) return trials.constant;
-    if (!trials.planned) return walk(trials.side, x);
+    if (!trials.planned) return walk(*trials.side, x);
     trials.cells[trials.unknown_cell] = x;
     return detail::run_plan(trials.plan, trials.cells);
   }
 
-  void load(const Side& side, float x) {
-    m_.term_count = side.count;
-    m_.group_count = side.group_count;
-    for (int i = 1; i <= side.count && i <= kMaxTerms; ++i) {
-      m_.term_value[i] = (*side.var)[i] == link_ ? x : (*side.value)[i];
-      m_.term_op[i] = (*side.op)[i];
-    }
-    for (int k = 1; k <= side.group_count && k <= kMaxGroups; ++k) {
-      m_.group_first[k] = (*side.group_first)[k];
-      m_.group_last[k] = (*side.group_last)[k];
-      m_.group_func[k] = (*side.group_func)[k];
-    }
-  }
-
+  // The side evaluated with x in the unknown's terms, its messages held back.
   float walk(const Side& side, float x) {
-    load(side, x);
+    trial_ = side;
+    for (int i = 1; i <= side.term_count && i <= kMaxTerms; ++i) {
+      if (side.term_var[i] == link_) trial_.term_value[i] = x;
+    }
     HeldBack held;
-    evaluate_expression(m_, held);
-    broken_ = broken_ || held.broken;
-    if (held.shown || m_.calc_failed) return kNoValue;
+    detail::Calculation calculation(m_, held);
+    detail::evaluate_planned(calculation, trial_);
+    broken_ = broken_ || calculation.broken_record();
+    if (calculation.showed_message() || m_.calc_failed) return kNoValue;
     return m_.calc_result;
   }
 
@@ -182,6 +155,7 @@ class Equation {
   std::int16_t link_;
   Trials left_;
   Trials right_;
+  Side trial_;
   bool broken_ = false;
 };
 
@@ -578,6 +552,7 @@ SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_
   // Both sides have been walked once after this trial.
   const auto at_zero = equation.walked_difference(0);
   if (equation.broken()) {
+    solution.broken = true;
     messages.show(kTitleError, kTextBrokenExpression);
     return solution;
   }

@@ -14,7 +14,8 @@ namespace zarukusu {
 
 struct SearchSolution {
   bool found = false;
-  float value = 0;  // the root of smallest magnitude (the positive one on a tie): roots.front()
+  bool broken = false;  // a side's record is broken: nothing was searched
+  float value = 0;      // the root of smallest magnitude (the positive one on a tie): roots.front()
   // Every distinct root the search confirmed, by increasing magnitude, the positive one first on
   // a tie.
   std::vector<float> roots;
@@ -30,8 +31,8 @@ inline constexpr std::string_view kTextOtherRoots = "他にも解があります
 // `var_slot`. Both sides are evaluated with those terms set to trial values, with their messages
 // held back: a trial where a side shows a message (a domain error, a division by zero) has no
 // value there. Shows "解が見つかりません" when no root is found, and the broken-record message
-// instead when a side's record is broken. The assembly buffer and the working copy are scratch
-// afterwards.
+// instead when a side's record is broken. The working copy and calc_result are scratch
+// afterwards; the assembly buffer is not touched.
 SearchSolution solve_by_search(Module1& m, Messages& messages, std::int16_t var_slot);
 
 }  // namespace zarukusu

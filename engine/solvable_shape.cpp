@@ -7,13 +7,13 @@ namespace zarukusu {
 // The inversion undoes, from the outside in, groups joined to their surroundings by the four
 // operations and complete powers, and at most one power right around the unknown. It cannot undo
 // a group that is a power's base or lies in an exponent, two powers around the unknown, or a
-// power of a power: those shapes are found here, on the buffer, before anything is computed.
-bool inversion_can_solve(const Module1& m) {
-  if (!detail::buffer_in_bounds(m)) return false;
-  const int n = m.term_count;
-  const int u = m.unknown_term;
+// power of a power: those shapes are found here, on the side, before anything is computed.
+bool inversion_can_solve(const Side& side, int unknown_term) {
+  if (!detail::side_in_bounds(side)) return false;
+  const int n = side.term_count;
+  const int u = unknown_term;
   if (u < 1 || u > n) return false;
-  const auto& op = m.term_op;
+  const auto& op = side.term_op;
   const detail::PowerStructure powers = detail::match_powers(op, 1, n);
 
   // The unknown as a placeholder: a power overwrites it.
@@ -21,9 +21,9 @@ bool inversion_can_solve(const Module1& m) {
 
   int region_first = 1;
   int region_last = n;
-  for (int k = 1; k <= m.group_count; ++k) {
-    const int first = m.group_first[k];
-    const int last = m.group_last[k];
+  for (int k = 1; k <= side.group_count; ++k) {
+    const int first = side.group_first[k];
+    const int last = side.group_last[k];
     if (u < first || u > last) continue;
     if (last < n && op[last] == kOpPowerStart) return false;      // the group is a base
     if (first > 1 && op[first - 1] == kOpPowerEnd) return false;  // starts at a placeholder
@@ -55,6 +55,10 @@ bool inversion_can_solve(const Module1& m) {
     if (unit_base > 1 && op[unit_base - 1] == kOpPowerEnd) return false;
   }
   return true;
+}
+
+bool inversion_can_solve(const Module1& m) {
+  return inversion_can_solve(m.buffer, m.unknown_term);
 }
 
 }  // namespace zarukusu

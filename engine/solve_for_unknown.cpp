@@ -15,27 +15,27 @@ bool is_odd_integer(double x) {
 
 }  // namespace
 
-void Calculation::solve() {
-  if (!buffer_in_bounds(m) || m.unknown_term < 1 || m.unknown_term > m.term_count) {
+void Calculation::solve(const Side& side) {
+  if (!side_in_bounds(side) || m.unknown_term < 1 || m.unknown_term > side.term_count) {
     return broken();
   }
-  if (!inversion_can_solve(m)) {
+  if (!inversion_can_solve(side, m.unknown_term)) {
     refuse(kTextShapeNotSolvable);
     m.solve_refused = kTrue;
     return;
   }
-  copy_buffer_to_work(m);
+  load(side);
   int u = m.unknown_term;
   int region_start = 1;
-  auto& value = m.work_value;
-  const auto& op = m.work_op;
+  auto& value = m.work.term_value;
+  const auto& op = m.work.term_op;
 
   // Every group without the unknown becomes its value first, inner groups before the groups
   // around them, exactly as an evaluation does.
   std::array<bool, kCells> around_unknown{};
-  for (int k = 1; k <= m.group_count; ++k) {
-    const int first = m.work_group_first[k];
-    const int last = m.work_group_last[k];
+  for (int k = 1; k <= m.work.group_count; ++k) {
+    const int first = m.work.group_first[k];
+    const int last = m.work.group_last[k];
     around_unknown[k] = u >= first && u <= last;
     if (around_unknown[k]) continue;
     const int removed = apply_group(k);
@@ -44,14 +44,14 @@ void Calculation::solve() {
   }
 
   // The groups around the unknown, from the outside in.
-  for (int k = m.group_count; k >= 1; --k) {
+  for (int k = m.work.group_count; k >= 1; --k) {
     if (!around_unknown[k]) continue;
-    const int first = m.work_group_first[k];
-    const int last = m.work_group_last[k];
+    const int first = m.work.group_first[k];
+    const int last = m.work.group_last[k];
     peel(first, last, region_start);
     if (stopped()) return;
     const double s = m.solve_value;
-    switch (m.work_group_func[k]) {
+    switch (m.work.group_func[k]) {
       case kFnSin:
         if (s > 1 || s < -1) return refuse(kTextInvalidValue);
         if (!store(m.solve_value, arc_sine_degrees(s))) return;
@@ -75,7 +75,7 @@ void Calculation::solve() {
         break;
       case kFnSqrt:
         // A square root is never negative: no real value of the unknown gives it.
-        if (s < 0) return refuse(kTextNoSolution);
+        if (s < 0) return no_solution();
         if (!store(m.solve_value, s * s)) return;
         break;
       case kFnAsin:
@@ -101,12 +101,12 @@ void Calculation::solve() {
       default:  // a plain bracket
         break;
     }
-    m.work_count = static_cast<std::uint8_t>(last);
+    m.work.term_count = static_cast<std::uint8_t>(last);
     region_start = first;
   }
 
   // At most one power around the unknown remains.
-  const int w = m.work_count;
+  const int w = m.work.term_count;
   const PowerStructure powers = match_powers(op, region_start, w);
   if (powers.unmatched) return refuse(kTextInvalidValue);
   int exponent_base = 0;
@@ -123,7 +123,7 @@ void Calculation::solve() {
     const double base = value[exponent_base];
     if (base <= 0 || base == 1) return refuse(kTextInvalidValue);
     if (!store(m.solve_value, std::log(double{m.solve_value}) / std::log(base))) return;
-    m.work_count = static_cast<std::uint8_t>(exponent_end);
+    m.work.term_count = static_cast<std::uint8_t>(exponent_end);
     peel(u, u, exponent_base + 1);
     return;
   }
@@ -157,7 +157,7 @@ void Calculation::solve() {
 void solve_for_unknown(Module1& m, Messages& messages) {
   m.solve_refused = kFalse;
   detail::Calculation calculation(m, messages);
-  calculation.solve();
+  calculation.solve(m.buffer);
   calculation.finish_solve();
 }
 

@@ -21,54 +21,31 @@ void check_count(const QString& what, int count, Bounds bounds) {
   }
 }
 
-// The cells 1 … count of one side's arrays (or one variable's), whichever copy they live in.
-struct SideCells {
-  int term_count;
-  const Cells<float>& value;
-  const Cells<std::int16_t>& op;
-  const Cells<std::int16_t>& var;
-  int group_count;
-  const Cells<std::int16_t>& first;
-  const Cells<std::int16_t>& last;
-  const Cells<std::int16_t>& func;
-};
-
-Expression capture_side(const QString& owner, const SideCells& side) {
+Expression capture_side(const QString& owner, const Side& side) {
   check_count(owner + QStringLiteral(" term count"), side.term_count, kTermCount);
   check_count(owner + QStringLiteral(" group count"), side.group_count, kGroupCount);
   Expression expression;
   for (int i = 1; i <= side.term_count; ++i) {
-    expression.terms.push_back({side.value[i], side.op[i], side.var[i]});
+    expression.terms.push_back({side.term_value[i], side.term_op[i], side.term_var[i]});
   }
   for (int k = 1; k <= side.group_count; ++k) {
-    expression.groups.push_back({side.first[k], side.last[k], side.func[k]});
+    expression.groups.push_back({side.group_first[k], side.group_last[k], side.group_func[k]});
   }
   return expression;
 }
 
-struct SideTarget {
-  std::uint8_t& term_count;
-  Cells<float>& value;
-  Cells<std::int16_t>& op;
-  Cells<std::int16_t>& var;
-  std::int16_t& group_count;
-  Cells<std::int16_t>& first;
-  Cells<std::int16_t>& last;
-  Cells<std::int16_t>& func;
-};
-
-void apply_side(const Expression& expression, const SideTarget& side) {
+void apply_side(const Expression& expression, Side& side) {
   side.term_count = static_cast<std::uint8_t>(expression.terms.size());
   for (std::size_t i = 0; i < expression.terms.size(); ++i) {
-    side.value[i + 1] = expression.terms[i].value;
-    side.op[i + 1] = expression.terms[i].op;
-    side.var[i + 1] = expression.terms[i].var;
+    side.term_value[i + 1] = expression.terms[i].value;
+    side.term_op[i + 1] = expression.terms[i].op;
+    side.term_var[i + 1] = expression.terms[i].var;
   }
   side.group_count = static_cast<std::int16_t>(expression.groups.size());
   for (std::size_t k = 0; k < expression.groups.size(); ++k) {
-    side.first[k + 1] = expression.groups[k].first;
-    side.last[k + 1] = expression.groups[k].last;
-    side.func[k + 1] = expression.groups[k].func;
+    side.group_first[k + 1] = expression.groups[k].first;
+    side.group_last[k + 1] = expression.groups[k].last;
+    side.group_func[k + 1] = expression.groups[k].func;
   }
 }
 
@@ -81,25 +58,15 @@ ExpressionFile capture_record(const Module1& record) {
     file.fractions.push_back({record.frac_num_first[i], record.frac_num_last[i],
                               record.frac_den_first[i], record.frac_den_last[i]});
   }
-  file.right = capture_side(QStringLiteral("right"),
-                            {record.right_count, record.right_value, record.right_op,
-                             record.right_var, record.right_group_count, record.right_group_first,
-                             record.right_group_last, record.right_group_func});
-  file.left = capture_side(QStringLiteral("left"),
-                           {record.left_count, record.left_value, record.left_op, record.left_var,
-                            record.left_group_count, record.left_group_first,
-                            record.left_group_last, record.left_group_func});
+  file.right = capture_side(QStringLiteral("right"), record.right);
+  file.left = capture_side(QStringLiteral("left"), record.left);
   file.left_fixed = record.left_fixed != kFalse;
   check_count(QStringLiteral("variable count"), record.var_count, kVariableCount);
   for (int v = 0; v < record.var_count; ++v) {
     VariableBlock variable;
     variable.value = record.var_value[v];
     variable.detail = QString::fromStdString(record.var_detail[v]);
-    variable.expression =
-        capture_side(QStringLiteral("variable %1").arg(v),
-                     {record.var_term_count[v], record.var_term_value[v], record.var_term_op[v],
-                      record.var_term_var[v], record.var_group_count[v], record.var_group_first[v],
-                      record.var_group_last[v], record.var_group_func[v]});
+    variable.expression = capture_side(QStringLiteral("variable %1").arg(v), record.var_expr[v]);
     variable.is_expr = record.var_is_expr[v] != kFalse;
     file.variables.push_back(variable);
   }
@@ -116,21 +83,14 @@ void apply_record(const ExpressionFile& file, Module1& record) {
     record.frac_den_first[i + 1] = file.fractions[i].den_first;
     record.frac_den_last[i + 1] = file.fractions[i].den_last;
   }
-  apply_side(file.right, {record.right_count, record.right_value, record.right_op, record.right_var,
-                          record.right_group_count, record.right_group_first,
-                          record.right_group_last, record.right_group_func});
-  apply_side(file.left, {record.left_count, record.left_value, record.left_op, record.left_var,
-                         record.left_group_count, record.left_group_first, record.left_group_last,
-                         record.left_group_func});
+  apply_side(file.right, record.right);
+  apply_side(file.left, record.left);
   record.var_count = static_cast<std::int16_t>(file.variables.size());
   for (std::size_t v = 0; v < file.variables.size(); ++v) {
     const VariableBlock& variable = file.variables[v];
     record.var_value[v] = variable.value;
     record.var_detail[v] = variable.detail.toStdString();
-    apply_side(variable.expression,
-               {record.var_term_count[v], record.var_term_value[v], record.var_term_op[v],
-                record.var_term_var[v], record.var_group_count[v], record.var_group_first[v],
-                record.var_group_last[v], record.var_group_func[v]});
+    apply_side(variable.expression, record.var_expr[v]);
     record.var_is_expr[v] = variable.is_expr ? kTrue : kFalse;
   }
 }

@@ -35,9 +35,9 @@ class Bytes {
 };
 
 bool cells_zero(const zarukusu::Module1& m) {
-  return m.term_value[0] == 0 && m.term_op[0] == 0 && m.group_first[0] == 0 &&
-         m.group_last[0] == 0 && m.work_value[0] == 0 && m.work_op[0] == 0 &&
-         m.work_group_first[0] == 0 && m.work_group_last[0] == 0 && m.work_group_func[0] == 0;
+  return m.buffer.term_value[0] == 0 && m.buffer.term_op[0] == 0 && m.buffer.group_first[0] == 0 &&
+         m.buffer.group_last[0] == 0 && m.work.term_value[0] == 0 && m.work.term_op[0] == 0 &&
+         m.work.group_first[0] == 0 && m.work.group_last[0] == 0 && m.work.group_func[0] == 0;
 }
 
 }  // namespace
@@ -46,17 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zarukusu;
   Bytes bytes(data, size);
   Module1 m;
-  m.term_count = bytes.take<std::uint8_t>();
-  m.group_count = bytes.take<std::int16_t>();
+  m.buffer.term_count = bytes.take<std::uint8_t>();
+  m.buffer.group_count = bytes.take<std::int16_t>();
   m.unknown_term = bytes.take<std::uint8_t>();
   m.solve_value = bytes.take<float>();
   for (int i = 1; i < kCells; ++i) {
-    m.term_value[i] = bytes.take<float>();
-    m.term_op[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
-    m.term_var[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
-    m.group_first[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
-    m.group_last[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
-    m.group_func[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
+    m.buffer.term_value[i] = bytes.take<float>();
+    m.buffer.term_op[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
+    m.buffer.term_var[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
+    m.buffer.group_first[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
+    m.buffer.group_last[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
+    m.buffer.group_func[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
   }
   Silent silent;
   Module1 evaluated = m;
@@ -68,16 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same terms as both sides of an equation, solved by search for slot 0.
   Module1 searched = m;
-  searched.left_count = m.term_count;
-  searched.left_value = m.term_value;
-  searched.left_op = m.term_op;
-  searched.left_var = m.term_var;
-  searched.left_group_count = m.group_count;
-  searched.left_group_first = m.group_first;
-  searched.left_group_last = m.group_last;
-  searched.left_group_func = m.group_func;
-  searched.right_count = 1;
-  searched.right_value[1] = m.solve_value;
+  searched.left.term_count = m.buffer.term_count;
+  searched.left.term_value = m.buffer.term_value;
+  searched.left.term_op = m.buffer.term_op;
+  searched.left.term_var = m.buffer.term_var;
+  searched.left.group_count = m.buffer.group_count;
+  searched.left.group_first = m.buffer.group_first;
+  searched.left.group_last = m.buffer.group_last;
+  searched.left.group_func = m.buffer.group_func;
+  searched.right.term_count = 1;
+  searched.right.term_value[1] = m.solve_value;
   solve_by_search(searched, silent, 0);
   if (!cells_zero(searched)) std::abort();
   return 0;

@@ -28,14 +28,15 @@ TEST(CorruptRecords, NeverReachOutsideTheArrays) {
   };
   for (int round = 0; round < 20000; ++round) {
     Module1 m;
-    m.term_count = static_cast<std::uint8_t>(pick(0, 3) == 0 ? pick(0, 255) : pick(0, 20));
-    m.group_count = static_cast<std::int16_t>(pick(0, 3) == 0 ? pick(-5, 40) : pick(0, 6));
+    m.buffer.term_count = static_cast<std::uint8_t>(pick(0, 3) == 0 ? pick(0, 255) : pick(0, 20));
+    m.buffer.group_count = static_cast<std::int16_t>(pick(0, 3) == 0 ? pick(-5, 40) : pick(0, 6));
     for (int i = 1; i < kCells; ++i) {
-      m.term_value[i] = pick(0, 2) == 0 ? specials[pick(0, 9)] : static_cast<float>(pick(-9, 9));
-      m.term_op[i] = static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-3, 12) : pick(0, 6));
-      m.group_func[i] = static_cast<std::int16_t>(pick(0, 16));
-      m.group_first[i] = static_cast<std::int16_t>(pick(-1, 21));
-      m.group_last[i] = static_cast<std::int16_t>(pick(-1, 21));
+      m.buffer.term_value[i] =
+          pick(0, 2) == 0 ? specials[pick(0, 9)] : static_cast<float>(pick(-9, 9));
+      m.buffer.term_op[i] = static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-3, 12) : pick(0, 6));
+      m.buffer.group_func[i] = static_cast<std::int16_t>(pick(0, 16));
+      m.buffer.group_first[i] = static_cast<std::int16_t>(pick(-1, 21));
+      m.buffer.group_last[i] = static_cast<std::int16_t>(pick(-1, 21));
     }
     m.unknown_term = static_cast<std::uint8_t>(pick(0, 22));
     m.solve_value = specials[pick(0, 9)];

@@ -182,7 +182,7 @@ TEST(EvaluateFailure, ASuccessfulEvaluationClearsTheFailure) {
 
 TEST(EvaluateExpression, EmptySideIsZeroWithoutMessages) {
   Module1 m;
-  m.work_value[1] = 42;  // left over from an earlier evaluation
+  m.work.term_value[1] = 42;  // left over from an earlier evaluation
   RecordedMessages messages;
   evaluate_expression(m, messages);
   EXPECT_EQ(m.calc_result, 0);
@@ -200,8 +200,8 @@ TEST(EvaluateExpression, SameBufferTwiceGivesSameResultAndMessagesTwice) {
   EXPECT_EQ(m.calc_result, first);
   // Groups come first, then the final pass.
   EXPECT_EQ(messages.texts, (std::vector<std::string>{kLog, kDiv0, kLog, kDiv0}));
-  EXPECT_EQ(m.term_value, buffer.term_value);  // the buffer itself is never changed
-  EXPECT_EQ(m.group_last, buffer.group_last);
+  EXPECT_EQ(m.buffer.term_value, buffer.buffer.term_value);  // the buffer itself is never changed
+  EXPECT_EQ(m.buffer.group_last, buffer.buffer.group_last);
 }
 
 // Sides alike in their counts but not in an operator, a group's function or a group's bounds,
@@ -242,12 +242,12 @@ TEST(EvaluateExpression, CorruptRecordsAreRefused) {
     void (*apply)(Module1&);
   };
   const Corruption corruptions[] = {
-      {"term_count_past_array", [](Module1& m) { m.term_count = 25; }},
-      {"group_count_past_array", [](Module1& m) { m.group_count = 21; }},
-      {"negative_group_count", [](Module1& m) { m.group_count = -3; }},
-      {"group_from_cell_zero", [](Module1& m) { m.group_first[1] = 0; }},
-      {"group_past_side", [](Module1& m) { m.group_last[1] = 9; }},
-      {"group_reversed", [](Module1& m) { m.group_first[1] = 3; }},
+      {"term_count_past_array", [](Module1& m) { m.buffer.term_count = 25; }},
+      {"group_count_past_array", [](Module1& m) { m.buffer.group_count = 21; }},
+      {"negative_group_count", [](Module1& m) { m.buffer.group_count = -3; }},
+      {"group_from_cell_zero", [](Module1& m) { m.buffer.group_first[1] = 0; }},
+      {"group_past_side", [](Module1& m) { m.buffer.group_last[1] = 9; }},
+      {"group_reversed", [](Module1& m) { m.buffer.group_first[1] = 3; }},
   };
   for (const auto& c : corruptions) {
     SCOPED_TRACE(c.name);
@@ -292,15 +292,16 @@ TEST(ApplyGroupFunction, CollapsesAndRenumbersLaterGroups) {
   copy_to_work(m);
   RecordedMessages messages;
   apply_group_function(m, messages, 1);
-  EXPECT_EQ(m.work_count, 4);
-  EXPECT_EQ(m.work_value[1], 5);
-  EXPECT_EQ(m.work_op[1], kOpMultiply);  // the collapsed term takes the operator after the group
-  EXPECT_EQ(m.work_group_first[2], 2);
-  EXPECT_EQ(m.work_group_last[2], 3);
+  EXPECT_EQ(m.work.term_count, 4);
+  EXPECT_EQ(m.work.term_value[1], 5);
+  EXPECT_EQ(m.work.term_op[1],
+            kOpMultiply);  // the collapsed term takes the operator after the group
+  EXPECT_EQ(m.work.group_first[2], 2);
+  EXPECT_EQ(m.work.group_last[2], 3);
   apply_group_function(m, messages, 2);
-  EXPECT_EQ(m.work_count, 3);
-  EXPECT_EQ(m.work_value[2], 9);
-  EXPECT_EQ(m.work_op[2], kOpSubtract);
+  EXPECT_EQ(m.work.term_count, 3);
+  EXPECT_EQ(m.work.term_value[2], 9);
+  EXPECT_EQ(m.work.term_op[2], kOpSubtract);
 }
 
 TEST(ApplyGroupFunction, EnclosingGroupOnlyMovesItsEnd) {
@@ -309,10 +310,10 @@ TEST(ApplyGroupFunction, EnclosingGroupOnlyMovesItsEnd) {
   copy_to_work(m);
   RecordedMessages messages;
   apply_group_function(m, messages, 1);
-  EXPECT_EQ(m.work_group_first[2], 1);
-  EXPECT_EQ(m.work_group_last[2], 2);
+  EXPECT_EQ(m.work.group_first[2], 1);
+  EXPECT_EQ(m.work.group_last[2], 2);
   // A group that ends the side leaves the count at its first term.
-  EXPECT_EQ(m.work_count, 2);
+  EXPECT_EQ(m.work.term_count, 2);
 }
 
 }  // namespace

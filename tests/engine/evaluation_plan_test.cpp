@@ -29,7 +29,7 @@ struct Walked {
 Walked walk(Module1 m) {
   testing::RecordedMessages messages;
   Calculation calculation(m, messages);
-  calculation.evaluate();
+  calculation.evaluate(m.buffer);
   calculation.finish_evaluation();
   return {!messages.texts.empty() || m.calc_failed == kTrue, m.calc_result};
 }
@@ -41,12 +41,12 @@ struct Tally {
 
 // Compares plan and walk on one record.
 void expect_plan_matches_walk(const Module1& m, const std::string& what, Tally& tally) {
-  const std::optional<Plan> plan = plan_evaluation(m);
+  const std::optional<Plan> plan = plan_evaluation(m.buffer);
   if (!plan) return;
   ++tally.planned;
   const Walked walked = walk(m);
   PlanCells cells;
-  std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+  std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), cells.begin() + 1);
   const float planned = run_plan(*plan, cells);
   if (std::isfinite(planned)) {
     ++tally.valued;
@@ -156,14 +156,15 @@ TEST(EvaluationPlan, ArbitraryRecordsGiveTheWalksValueOrNone) {
   Tally tally;
   for (int round = 0; round < 20000; ++round) {
     Module1 m;
-    m.term_count = static_cast<std::uint8_t>(pick(0, 20));
-    m.group_count = static_cast<std::int16_t>(pick(0, 3) == 0 ? pick(-2, 22) : pick(0, 4));
+    m.buffer.term_count = static_cast<std::uint8_t>(pick(0, 20));
+    m.buffer.group_count = static_cast<std::int16_t>(pick(0, 3) == 0 ? pick(-2, 22) : pick(0, 4));
     for (int i = 1; i < kCells; ++i) {
-      m.term_value[i] = pick(0, 3) == 0 ? specials[pick(0, 9)] : static_cast<float>(pick(-9, 9));
-      m.term_op[i] = static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-3, 12) : pick(0, 6));
-      m.group_func[i] = static_cast<std::int16_t>(pick(0, 16));
-      m.group_first[i] = static_cast<std::int16_t>(pick(-1, 21));
-      m.group_last[i] = static_cast<std::int16_t>(pick(-1, 21));
+      m.buffer.term_value[i] =
+          pick(0, 3) == 0 ? specials[pick(0, 9)] : static_cast<float>(pick(-9, 9));
+      m.buffer.term_op[i] = static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-3, 12) : pick(0, 6));
+      m.buffer.group_func[i] = static_cast<std::int16_t>(pick(0, 16));
+      m.buffer.group_first[i] = static_cast<std::int16_t>(pick(-1, 21));
+      m.buffer.group_last[i] = static_cast<std::int16_t>(pick(-1, 21));
     }
     m.calc_result = specials[pick(0, 9)];
     expect_plan_matches_walk(m, "round " + std::to_string(round), tally);
@@ -193,22 +194,22 @@ TEST(EvaluationPlan, SpecialisedPlansGiveTheFullPlansValue) {
     const std::string side = writer.side();
     Module1 m;
     testing::load_side(m, side);
-    const std::optional<Plan> plan = plan_evaluation(m);
+    const std::optional<Plan> plan = plan_evaluation(m.buffer);
     ASSERT_TRUE(plan) << side;
     std::vector<std::uint8_t> varying;
-    for (int i = 1; i <= m.term_count; ++i) {
+    for (int i = 1; i <= m.buffer.term_count; ++i) {
       if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
         varying.push_back(static_cast<std::uint8_t>(i));
       }
     }
-    if (varying.empty()) varying.push_back(static_cast<std::uint8_t>(m.term_count));
+    if (varying.empty()) varying.push_back(static_cast<std::uint8_t>(m.buffer.term_count));
     PlanCells fixed;
-    std::copy(m.term_value.begin() + 1, m.term_value.end(), fixed.begin() + 1);
+    std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), fixed.begin() + 1);
     const Plan specialised = specialise_plan(*plan, varying, fixed);
     EXPECT_LE(specialised.steps.size(), plan->steps.size()) << side;
     for (const float x : trials) {
       PlanCells full;
-      std::copy(m.term_value.begin() + 1, m.term_value.end(), full.begin() + 1);
+      std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), full.begin() + 1);
       for (const std::uint8_t term : varying) full[term] = x;
       fixed[varying.front()] = x;
       expect_same_run(run_plan(*plan, full), run_plan(specialised, fixed),
@@ -236,10 +237,10 @@ TEST(EvaluationPlan, SpecialisedPlansKeepOnlyTheStepsOnTheVaryingTerms) {
        }) {
     Module1 m;
     testing::load_side(m, c.side);
-    const std::optional<Plan> plan = plan_evaluation(m);
+    const std::optional<Plan> plan = plan_evaluation(m.buffer);
     ASSERT_TRUE(plan) << c.side;
     PlanCells cells;
-    std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+    std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), cells.begin() + 1);
     EXPECT_EQ(specialise_plan(*plan, c.varying, cells).steps.size(), c.steps) << c.side;
   }
 }
@@ -248,10 +249,10 @@ TEST(EvaluationPlan, SpecialisedPlansKeepOnlyTheStepsOnTheVaryingTerms) {
 TEST(EvaluationPlan, SpecialisedPlanOfAFailingFixedStepHasNoValue) {
   Module1 m;
   testing::load_side(m, "X + 1 / 0");
-  const std::optional<Plan> plan = plan_evaluation(m);
+  const std::optional<Plan> plan = plan_evaluation(m.buffer);
   ASSERT_TRUE(plan);
   PlanCells cells;
-  std::copy(m.term_value.begin() + 1, m.term_value.end(), cells.begin() + 1);
+  std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), cells.begin() + 1);
   const std::uint8_t varying[] = {1};
   const Plan specialised = specialise_plan(*plan, varying, cells);
   for (const float x : {0.0f, 1.0f, -5.0f}) {

@@ -21,8 +21,8 @@ using testing::RecordedMessages;
 float side_value(const char* side, float x) {
   Module1 m;
   load_side(m, side);
-  for (int i = 1; i <= m.term_count; ++i) {
-    if (m.term_var[i] == 1) m.term_value[i] = x;
+  for (int i = 1; i <= m.buffer.term_count; ++i) {
+    if (m.buffer.term_var[i] == 1) m.buffer.term_value[i] = x;
   }
   RecordedMessages ignored;
   evaluate_expression(m, ignored);
@@ -234,9 +234,9 @@ TEST(SearchSolve, BrokenRecordIsSaidSoAndNotSearched) {
     SCOPED_TRACE(on_unknown_side);
     Module1 m;
     load_equation(m, "X + X", "4");
-    auto& group_count = on_unknown_side ? m.left_group_count : m.right_group_count;
-    auto& first = on_unknown_side ? m.left_group_first : m.right_group_first;
-    auto& last = on_unknown_side ? m.left_group_last : m.right_group_last;
+    auto& group_count = on_unknown_side ? m.left.group_count : m.right.group_count;
+    auto& first = on_unknown_side ? m.left.group_first : m.right.group_first;
+    auto& last = on_unknown_side ? m.left.group_last : m.right.group_last;
     group_count = 1;
     first[1] = 1;
     last[1] = 5;

@@ -29,42 +29,42 @@ void load_side(Module1& m, std::string_view side) {
     } else if (token == ")") {
       if (open.empty()) throw std::invalid_argument("unbalanced )");
       ++groups;
-      m.group_first[groups] = static_cast<std::int16_t>(open.back().first);
-      m.group_func[groups] = static_cast<std::int16_t>(open.back().second);
-      m.group_last[groups] = static_cast<std::int16_t>(count);
+      m.buffer.group_first[groups] = static_cast<std::int16_t>(open.back().first);
+      m.buffer.group_func[groups] = static_cast<std::int16_t>(open.back().second);
+      m.buffer.group_last[groups] = static_cast<std::int16_t>(count);
       open.pop_back();
     } else if (auto o = kOperators.find(token); o != kOperators.end()) {
-      m.term_op[count] = static_cast<std::int16_t>(o->second);
+      m.buffer.term_op[count] = static_cast<std::int16_t>(o->second);
       need_term = true;
     } else if (token == ")^") {
-      m.term_op[count] = kOpPowerEnd;
-      m.term_value[++count] = 0;  // the placeholder
-      m.term_op[count] = 0;
+      m.buffer.term_op[count] = kOpPowerEnd;
+      m.buffer.term_value[++count] = 0;  // the placeholder
+      m.buffer.term_op[count] = 0;
       need_term = false;
     } else {
       if (!need_term) throw std::invalid_argument("two values in a row: " + token);
       ++count;
-      m.term_op[count] = 0;
+      m.buffer.term_op[count] = 0;
       if (token == "X") {
-        m.term_value[count] = 0;
-        m.term_var[count] = 1;  // variable slot 0
+        m.buffer.term_value[count] = 0;
+        m.buffer.term_var[count] = 1;  // variable slot 0
         m.unknown_term = static_cast<std::uint8_t>(count);
       } else {
-        m.term_value[count] = std::stof(token);
-        m.term_var[count] = 0;
+        m.buffer.term_value[count] = std::stof(token);
+        m.buffer.term_var[count] = 0;
       }
       need_term = false;
     }
   }
-  m.term_count = static_cast<std::uint8_t>(count);
-  m.group_count = static_cast<std::int16_t>(groups);
+  m.buffer.term_count = static_cast<std::uint8_t>(count);
+  m.buffer.group_count = static_cast<std::int16_t>(groups);
 }
 
 bool cells_zero_untouched(const Module1& m) {
-  return m.term_value[0] == 0 && m.term_op[0] == 0 && m.group_first[0] == 0 &&
-         m.group_last[0] == 0 && m.group_func[0] == 0 && m.work_value[0] == 0 &&
-         m.work_op[0] == 0 && m.work_group_first[0] == 0 && m.work_group_last[0] == 0 &&
-         m.work_group_func[0] == 0;
+  return m.buffer.term_value[0] == 0 && m.buffer.term_op[0] == 0 && m.buffer.group_first[0] == 0 &&
+         m.buffer.group_last[0] == 0 && m.buffer.group_func[0] == 0 && m.work.term_value[0] == 0 &&
+         m.work.term_op[0] == 0 && m.work.group_first[0] == 0 && m.work.group_last[0] == 0 &&
+         m.work.group_func[0] == 0;
 }
 
 }  // namespace zarukusu::testing
@@ -73,25 +73,25 @@ namespace zarukusu::testing {
 
 void load_equation(Module1& m, std::string_view left, std::string_view right) {
   load_side(m, left);
-  m.left_count = m.term_count;
-  m.left_value = m.term_value;
-  m.left_op = m.term_op;
-  m.left_var = m.term_var;
-  m.left_group_count = m.group_count;
-  m.left_group_first = m.group_first;
-  m.left_group_last = m.group_last;
-  m.left_group_func = m.group_func;
-  m.term_var = {};
-  m.group_count = 0;
+  m.left.term_count = m.buffer.term_count;
+  m.left.term_value = m.buffer.term_value;
+  m.left.term_op = m.buffer.term_op;
+  m.left.term_var = m.buffer.term_var;
+  m.left.group_count = m.buffer.group_count;
+  m.left.group_first = m.buffer.group_first;
+  m.left.group_last = m.buffer.group_last;
+  m.left.group_func = m.buffer.group_func;
+  m.buffer.term_var = {};
+  m.buffer.group_count = 0;
   load_side(m, right);
-  m.right_count = m.term_count;
-  m.right_value = m.term_value;
-  m.right_op = m.term_op;
-  m.right_var = m.term_var;
-  m.right_group_count = m.group_count;
-  m.right_group_first = m.group_first;
-  m.right_group_last = m.group_last;
-  m.right_group_func = m.group_func;
+  m.right.term_count = m.buffer.term_count;
+  m.right.term_value = m.buffer.term_value;
+  m.right.term_op = m.buffer.term_op;
+  m.right.term_var = m.buffer.term_var;
+  m.right.group_count = m.buffer.group_count;
+  m.right.group_first = m.buffer.group_first;
+  m.right.group_last = m.buffer.group_last;
+  m.right.group_func = m.buffer.group_func;
 }
 
 }  // namespace zarukusu::testing

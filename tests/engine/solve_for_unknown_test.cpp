@@ -39,7 +39,7 @@ void PrintTo(const SolveCase& c, std::ostream* os) {
 float substitute(const char* side, float x) {
   Module1 m;
   load_side(m, side);
-  m.term_value[m.unknown_term] = x;
+  m.buffer.term_value[m.unknown_term] = x;
   RecordedMessages ignored;
   evaluate_expression(m, ignored);
   return m.calc_result;
@@ -67,7 +67,7 @@ TEST_P(Solve, AnswersAValueThatSatisfiesTheEquation) {
   const float back = substitute(c.side, m.solve_value);
   EXPECT_NEAR(back, c.other_side, 2e-5 * std::max(1.0f, std::fabs(c.other_side)))
       << "X = " << m.solve_value;
-  EXPECT_EQ(m.term_value, buffer.term_value);  // the buffer is not changed
+  EXPECT_EQ(m.buffer.term_value, buffer.buffer.term_value);  // the buffer is not changed
   EXPECT_TRUE(testing::cells_zero_untouched(m));
 }
 

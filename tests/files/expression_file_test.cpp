@@ -53,11 +53,11 @@ TEST_F(ExpressionFileTest, EveryFieldReadsBackAsWritten) {
 // table's records in order, with their types, and nothing after the last variable block.
 TEST_F(ExpressionFileTest, RecordsFollowTheTableInOrder) {
   Module1 record;
-  record.right_count = 1;
-  record.right_value[1] = 3;
+  record.right.term_count = 1;
+  record.right.term_value[1] = 3;
   record.frac_num_last[1] = 5;  // left behind by an earlier layout: written as it is
-  record.left_count = 1;
-  record.left_var[1] = 1;
+  record.left.term_count = 1;
+  record.left.term_var[1] = 1;
   record.var_count = 1;
   files::ExpressionFile file = files::capture_record(record);
   file.right_labels = {{"3", false}, {"", false}};

@@ -28,30 +28,30 @@ constexpr std::int16_t kStaleCell = 77;
 Module1 stale_record() {
   Module1 m;
   auto mark = [](auto& cells, auto value) { cells.fill(value); };
-  for (auto* cells :
-       {&m.right_op, &m.right_var, &m.right_group_func, &m.right_group_first, &m.right_group_last,
-        &m.left_op, &m.left_var, &m.left_group_func, &m.left_group_first, &m.left_group_last,
-        &m.frac_num_first, &m.frac_num_last, &m.frac_den_first, &m.frac_den_last}) {
+  for (auto* cells : {&m.right.term_op, &m.right.term_var, &m.right.group_func,
+                      &m.right.group_first, &m.right.group_last, &m.left.term_op, &m.left.term_var,
+                      &m.left.group_func, &m.left.group_first, &m.left.group_last,
+                      &m.frac_num_first, &m.frac_num_last, &m.frac_den_first, &m.frac_den_last}) {
     mark(*cells, kStaleCell);
   }
-  mark(m.right_value, kStaleValue);
-  mark(m.left_value, kStaleValue);
+  mark(m.right.term_value, kStaleValue);
+  mark(m.left.term_value, kStaleValue);
   mark(m.var_value, kStaleValue);
   mark(m.var_detail, std::string("stale"));
   for (int v = 0; v < kVarSlots; ++v) {
-    mark(m.var_term_value[v], kStaleValue);
-    for (auto* cells : {&m.var_term_op[v], &m.var_term_var[v], &m.var_group_func[v],
-                        &m.var_group_first[v], &m.var_group_last[v]}) {
+    mark(m.var_expr[v].term_value, kStaleValue);
+    for (auto* cells : {&m.var_expr[v].term_op, &m.var_expr[v].term_var, &m.var_expr[v].group_func,
+                        &m.var_expr[v].group_first, &m.var_expr[v].group_last}) {
       mark(*cells, kStaleCell);
     }
-    m.var_term_count[v] = 9;
-    m.var_group_count[v] = 9;
+    m.var_expr[v].term_count = 9;
+    m.var_expr[v].group_count = 9;
     m.var_is_expr[v] = kTrue;
   }
-  m.right_count = m.left_count = 9;
-  m.right_group_count = m.left_group_count = 9;
+  m.right.term_count = m.left.term_count = 9;
+  m.right.group_count = m.left.group_count = 9;
   m.var_count = 9;
-  m.term_count = 4;
+  m.buffer.term_count = 4;
   m.left_fixed = kTrue;
   return m;
 }
@@ -60,22 +60,22 @@ Module1 stale_record() {
 // the side's count, stale fraction cells behind the closing record.
 Module1 saved_record() {
   Module1 m;
-  m.right_count = 4;
+  m.right.term_count = 4;
   const float right[] = {2, -0.0f, 0.1f, 3.4028235e38f};
   const std::int16_t ops[] = {5, 6, 2, 0};
   for (int i = 1; i <= 4; ++i) {
-    m.right_value[i] = right[i - 1];
-    m.right_op[i] = ops[i - 1];
+    m.right.term_value[i] = right[i - 1];
+    m.right.term_op[i] = ops[i - 1];
   }
-  m.right_var[3] = 2;
-  m.right_op[5] = 3;  // removed by a step back: past the count, not saved
-  m.right_group_count = 2;
-  m.right_group_first[1] = 3;
-  m.right_group_last[1] = 4;
-  m.right_group_func[1] = kFnSqrt;
-  m.right_group_first[2] = 0;  // a bracket closed without an opening
-  m.right_group_last[2] = 6;   // past right_count, as a step back leaves it
-  m.right_group_func[2] = 0;
+  m.right.term_var[3] = 2;
+  m.right.term_op[5] = 3;  // removed by a step back: past the count, not saved
+  m.right.group_count = 2;
+  m.right.group_first[1] = 3;
+  m.right.group_last[1] = 4;
+  m.right.group_func[1] = kFnSqrt;
+  m.right.group_first[2] = 0;  // a bracket closed without an opening
+  m.right.group_last[2] = 6;   // past right_count, as a step back leaves it
+  m.right.group_func[2] = 0;
   m.frac_num_first[1] = 2;
   m.frac_num_last[1] = 3;
   m.frac_den_first[1] = 3;
@@ -83,8 +83,8 @@ Module1 saved_record() {
   m.frac_den_first[2] = 4;  // stale halves of the closing record
   m.frac_den_last[2] = 5;
   m.frac_num_first[3] = 9;  // behind the closing record: not saved
-  m.left_count = 1;
-  m.left_var[1] = 1;
+  m.left.term_count = 1;
+  m.left.term_var[1] = 1;
   m.left_fixed = kTrue;
   m.var_count = 2;
   m.var_value[0] = 1.0f / 3;
@@ -92,15 +92,15 @@ Module1 saved_record() {
   m.var_value[1] = 5.5f;
   m.var_detail[1] = "a＋2";
   m.var_is_expr[1] = kTrue;
-  m.var_term_count[1] = 2;
-  m.var_term_value[1][1] = 1.0f / 3;
-  m.var_term_op[1][1] = 3;
-  m.var_term_var[1][1] = 1;
-  m.var_term_value[1][2] = 2;
-  m.var_group_count[1] = 1;
-  m.var_group_first[1][1] = 1;
-  m.var_group_last[1][1] = 2;
-  m.var_group_func[1][1] = kFnBracket;
+  m.var_expr[1].term_count = 2;
+  m.var_expr[1].term_value[1] = 1.0f / 3;
+  m.var_expr[1].term_op[1] = 3;
+  m.var_expr[1].term_var[1] = 1;
+  m.var_expr[1].term_value[2] = 2;
+  m.var_expr[1].group_count = 1;
+  m.var_expr[1].group_first[1] = 1;
+  m.var_expr[1].group_last[1] = 2;
+  m.var_expr[1].group_func[1] = kFnBracket;
   m.var_value[2] = 8;  // slot beyond var_count: not saved
   return m;
 }
@@ -136,20 +136,20 @@ TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
   Module1 opened = stale_record();
   files::apply_record(files::read_expression_file("eq"), opened);
 
-  ASSERT_EQ(opened.right_count, 4);
-  expect_cells(saved.right_value, opened.right_value, 4, "right_value");
-  expect_cells(saved.right_op, opened.right_op, 4, "right_op");
-  expect_cells(saved.right_var, opened.right_var, 4, "right_var");
-  ASSERT_EQ(opened.right_group_count, 2);
-  expect_cells(saved.right_group_first, opened.right_group_first, 2, "right_group_first");
-  expect_cells(saved.right_group_last, opened.right_group_last, 2, "right_group_last");
-  expect_cells(saved.right_group_func, opened.right_group_func, 2, "right_group_func");
-  ASSERT_EQ(opened.left_count, 1);
-  expect_cells(saved.left_value, opened.left_value, 1, "left_value");
-  expect_cells(saved.left_op, opened.left_op, 1, "left_op");
-  expect_cells(saved.left_var, opened.left_var, 1, "left_var");
-  ASSERT_EQ(opened.left_group_count, 0);
-  expect_cells(saved.left_group_first, opened.left_group_first, 0, "left_group_first");
+  ASSERT_EQ(opened.right.term_count, 4);
+  expect_cells(saved.right.term_value, opened.right.term_value, 4, "right_value");
+  expect_cells(saved.right.term_op, opened.right.term_op, 4, "right_op");
+  expect_cells(saved.right.term_var, opened.right.term_var, 4, "right_var");
+  ASSERT_EQ(opened.right.group_count, 2);
+  expect_cells(saved.right.group_first, opened.right.group_first, 2, "right_group_first");
+  expect_cells(saved.right.group_last, opened.right.group_last, 2, "right_group_last");
+  expect_cells(saved.right.group_func, opened.right.group_func, 2, "right_group_func");
+  ASSERT_EQ(opened.left.term_count, 1);
+  expect_cells(saved.left.term_value, opened.left.term_value, 1, "left_value");
+  expect_cells(saved.left.term_op, opened.left.term_op, 1, "left_op");
+  expect_cells(saved.left.term_var, opened.left.term_var, 1, "left_var");
+  ASSERT_EQ(opened.left.group_count, 0);
+  expect_cells(saved.left.group_first, opened.left.group_first, 0, "left_group_first");
   // Records 1 and 2: the second closes the list and keeps its stale denominator cells.
   expect_cells(saved.frac_num_first, opened.frac_num_first, 2, "frac_num_first");
   expect_cells(saved.frac_num_last, opened.frac_num_last, 2, "frac_num_last");
@@ -162,20 +162,24 @@ TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
     EXPECT_EQ(bits(opened.var_value[v]), bits(kept ? saved.var_value[v] : kStaleValue)) << v;
     EXPECT_EQ(opened.var_detail[v], kept ? saved.var_detail[v] : "stale") << v;
     EXPECT_EQ(opened.var_is_expr[v], kept ? saved.var_is_expr[v] : kTrue) << v;
-    EXPECT_EQ(opened.var_term_count[v], kept ? saved.var_term_count[v] : 9) << v;
-    EXPECT_EQ(opened.var_group_count[v], kept ? saved.var_group_count[v] : 9) << v;
-    const int terms = kept ? saved.var_term_count[v] : 0;
-    const int groups = kept ? saved.var_group_count[v] : 0;
-    expect_cells(saved.var_term_value[v], opened.var_term_value[v], terms, "var_term_value");
-    expect_cells(saved.var_term_op[v], opened.var_term_op[v], terms, "var_term_op");
-    expect_cells(saved.var_term_var[v], opened.var_term_var[v], terms, "var_term_var");
-    expect_cells(saved.var_group_first[v], opened.var_group_first[v], groups, "var_group_first");
-    expect_cells(saved.var_group_last[v], opened.var_group_last[v], groups, "var_group_last");
-    expect_cells(saved.var_group_func[v], opened.var_group_func[v], groups, "var_group_func");
+    EXPECT_EQ(opened.var_expr[v].term_count, kept ? saved.var_expr[v].term_count : 9) << v;
+    EXPECT_EQ(opened.var_expr[v].group_count, kept ? saved.var_expr[v].group_count : 9) << v;
+    const int terms = kept ? saved.var_expr[v].term_count : 0;
+    const int groups = kept ? saved.var_expr[v].group_count : 0;
+    expect_cells(saved.var_expr[v].term_value, opened.var_expr[v].term_value, terms,
+                 "var_term_value");
+    expect_cells(saved.var_expr[v].term_op, opened.var_expr[v].term_op, terms, "var_term_op");
+    expect_cells(saved.var_expr[v].term_var, opened.var_expr[v].term_var, terms, "var_term_var");
+    expect_cells(saved.var_expr[v].group_first, opened.var_expr[v].group_first, groups,
+                 "var_group_first");
+    expect_cells(saved.var_expr[v].group_last, opened.var_expr[v].group_last, groups,
+                 "var_group_last");
+    expect_cells(saved.var_expr[v].group_func, opened.var_expr[v].group_func, groups,
+                 "var_group_func");
   }
   // Cell 0 is never written, and fields outside the file are the caller's.
-  EXPECT_EQ(opened.right_op[0], kStaleCell);
-  EXPECT_EQ(opened.term_count, 4);
+  EXPECT_EQ(opened.right.term_op[0], kStaleCell);
+  EXPECT_EQ(opened.buffer.term_count, 4);
 }
 
 // The flag is the menu item's check mark: saved from the record, switched on opening by the
@@ -218,16 +222,16 @@ TEST_F(ExpressionRecordTest, CaptureRefusesCountsBeyondTheArrays) {
     const char* fault;
   };
   const Case cases[] = {
-      {"right_count 21", [](Module1& m) { m.right_count = 21; }, "right term count 21"},
-      {"right_count 255", [](Module1& m) { m.right_count = 255; }, "right term count 255"},
-      {"left_group_count 21", [](Module1& m) { m.left_group_count = 21; }, "left group count 21"},
-      {"left_group_count -1", [](Module1& m) { m.left_group_count = -1; }, "left group count -1"},
+      {"right_count 21", [](Module1& m) { m.right.term_count = 21; }, "right term count 21"},
+      {"right_count 255", [](Module1& m) { m.right.term_count = 255; }, "right term count 255"},
+      {"left_group_count 21", [](Module1& m) { m.left.group_count = 21; }, "left group count 21"},
+      {"left_group_count -1", [](Module1& m) { m.left.group_count = -1; }, "left group count -1"},
       {"var_count 14", [](Module1& m) { m.var_count = 14; }, "variable count 14"},
       {"var_count -1", [](Module1& m) { m.var_count = -1; }, "variable count -1"},
       {"var_term_count 21",
        [](Module1& m) {
          m.var_count = 13;
-         m.var_term_count[12] = 21;
+         m.var_expr[12].term_count = 21;
        },
        "variable 12 term count 21"},
   };
@@ -251,8 +255,8 @@ TEST_F(ExpressionRecordTest, ApplyRefusesAStructBeyondTheBoundsBeforeWritingAnyt
   Module1 m = stale_record();
   EXPECT_THROW(files::apply_record(file, m), files::RecordError);
   EXPECT_EQ(m.frac_num_first[1], kStaleCell);
-  EXPECT_EQ(m.right_count, 9);
-  EXPECT_EQ(bits(m.right_value[1]), bits(kStaleValue));
+  EXPECT_EQ(m.right.term_count, 9);
+  EXPECT_EQ(bits(m.right.term_value[1]), bits(kStaleValue));
   EXPECT_EQ(m.var_count, 9);
   EXPECT_EQ(m.var_detail[0], "stale");
 }

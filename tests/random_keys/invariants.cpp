@@ -57,11 +57,12 @@ void check_groups(Rules& rules, const char* side, int terms, int count,
 }
 
 void check_cell_zero(Rules& rules, const Module1& m) {
-  const bool zero = m.term_value[0] == 0 && m.term_op[0] == 0 && m.term_var[0] == 0 &&
-                    m.group_func[0] == 0 && m.group_first[0] == 0 && m.group_last[0] == 0 &&
-                    m.left_value[0] == 0 && m.left_op[0] == 0 && m.left_var[0] == 0 &&
-                    m.right_value[0] == 0 && m.right_op[0] == 0 && m.right_var[0] == 0 &&
-                    m.left_group_first[0] == 0 && m.right_group_first[0] == 0;
+  const bool zero =
+      m.buffer.term_value[0] == 0 && m.buffer.term_op[0] == 0 && m.buffer.term_var[0] == 0 &&
+      m.buffer.group_func[0] == 0 && m.buffer.group_first[0] == 0 && m.buffer.group_last[0] == 0 &&
+      m.left.term_value[0] == 0 && m.left.term_op[0] == 0 && m.left.term_var[0] == 0 &&
+      m.right.term_value[0] == 0 && m.right.term_op[0] == 0 && m.right.term_var[0] == 0 &&
+      m.left.group_first[0] == 0 && m.right.group_first[0] == 0;
   rules.expect(zero, "cell 0 of a term or group array is no longer 0");
 }
 
@@ -94,23 +95,24 @@ std::vector<std::string> broken_invariants(Program& program) {
   Rules rules;
   const Module1& m = program.record();
   if (program.form2_loaded()) {
-    rules.expect(1 <= m.term_count && m.term_count <= kMaxTerms,
-                 line("term_count is ", int{m.term_count}));
-    check_groups(rules, "buffer", m.term_count, m.group_count, m.group_first, m.group_last);
+    rules.expect(1 <= m.buffer.term_count && m.buffer.term_count <= kMaxTerms,
+                 line("term_count is ", int{m.buffer.term_count}));
+    check_groups(rules, "buffer", m.buffer.term_count, m.buffer.group_count, m.buffer.group_first,
+                 m.buffer.group_last);
     // The buffer's terms are the ones the window shows.
-    for (int i = 1; i <= std::min<int>(m.term_count, kMaxTerms); ++i) {
+    for (int i = 1; i <= std::min<int>(m.buffer.term_count, kMaxTerms); ++i) {
       rules.expect(!element<QLabel>(program.form2(), "atai", i).isHidden(),
-                   line("term ", i, " of ", int{m.term_count}, " has no label shown"));
+                   line("term ", i, " of ", int{m.buffer.term_count}, " has no label shown"));
     }
     const int cur_cell = program.form2().state().cur_cell;
     rules.expect(cur_cell <= kCells - 2, line("cur_cell is ", cur_cell));
   }
-  rules.expect(m.left_count <= kMaxTerms, line("left_count is ", int{m.left_count}));
-  rules.expect(m.right_count <= kMaxTerms, line("right_count is ", int{m.right_count}));
-  check_groups(rules, "left side", m.left_count, m.left_group_count, m.left_group_first,
-               m.left_group_last);
-  check_groups(rules, "right side", m.right_count, m.right_group_count, m.right_group_first,
-               m.right_group_last);
+  rules.expect(m.left.term_count <= kMaxTerms, line("left_count is ", int{m.left.term_count}));
+  rules.expect(m.right.term_count <= kMaxTerms, line("right_count is ", int{m.right.term_count}));
+  check_groups(rules, "left side", m.left.term_count, m.left.group_count, m.left.group_first,
+               m.left.group_last);
+  check_groups(rules, "right side", m.right.term_count, m.right.group_count, m.right.group_first,
+               m.right.group_last);
   rules.expect(0 <= m.var_count && m.var_count <= kVarSlots, line("var_count is ", m.var_count));
   check_cell_zero(rules, m);
   check_fractions(rules, m);

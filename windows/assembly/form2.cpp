@@ -54,8 +54,8 @@ Form2::~Form2() = default;
 
 void Form2::Form_Load() {
   set_digits({});
-  record().term_count = 1;
-  record().group_count = 0;
+  record().buffer.term_count = 1;
+  record().buffer.group_count = 0;
   state_ = Form2State{};
 
   atai_[1] = &find_element<QLabel>(*this, "atai", 1);
@@ -150,7 +150,7 @@ void Form2::refuse_beyond_limits() {
 }
 
 bool Form2::at_top_level() {
-  return state_.groups_opened == record().group_count;
+  return state_.groups_opened == record().buffer.group_count;
 }
 
 }  // namespace zarukusu

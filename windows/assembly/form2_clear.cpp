@@ -17,29 +17,29 @@ void Form2::Command1_Click() {
   set_digits({});
   set_number_keys_enabled(true);
 
-  const int used = std::min<int>(r.term_count, kMaxTerms);
+  const int used = std::min<int>(r.buffer.term_count, kMaxTerms);
   for (int i = 1; i <= used; ++i) {
     set_term_text(i, {});
     set_points(atai(i), kClearedTermPoints);
-    r.term_value[i] = 0;
+    r.buffer.term_value[i] = 0;
     action(i).clear();
     set_points(action(i), kClearedOperatorPoints);
-    r.term_op[i] = 0;
+    r.buffer.term_op[i] = 0;
   }
   atai(1).raise();
 
   for (int k = 1; k <= kMaxGroups; ++k) {
-    r.group_func[k] = 0;
-    r.group_first[k] = 0;
-    r.group_last[k] = 0;
-    r.work_group_func[k] = 0;
-    r.work_group_first[k] = 0;
-    r.work_group_last[k] = 0;
-    r.term_var[k] = 0;
+    r.buffer.group_func[k] = 0;
+    r.buffer.group_first[k] = 0;
+    r.buffer.group_last[k] = 0;
+    r.work.group_func[k] = 0;
+    r.work.group_first[k] = 0;
+    r.work.group_last[k] = 0;
+    r.buffer.term_var[k] = 0;
   }
 
-  r.group_count = 0;
-  r.term_count = 1;
+  r.buffer.group_count = 0;
+  r.buffer.term_count = 1;
   state_.just_closed = kFalse;
   state_.cur_cell = 0;
   state_.power_cell = 0;

@@ -21,45 +21,6 @@ namespace {
 const QString kSolvedFor = QStringLiteral("解");
 const QString kPowerOpen = QStringLiteral("^(");
 
-// Where a committed side is kept in the record.
-struct SideSnapshot {
-  std::uint8_t& count;
-  Cells<float>& value;
-  Cells<std::int16_t>& op;
-  Cells<std::int16_t>& var;
-  std::int16_t& group_count;
-  Cells<std::int16_t>& group_func;
-  Cells<std::int16_t>& group_first;
-  Cells<std::int16_t>& group_last;
-};
-
-SideSnapshot right_side(Module1& r) {
-  return {r.right_count,       r.right_value,      r.right_op,          r.right_var,
-          r.right_group_count, r.right_group_func, r.right_group_first, r.right_group_last};
-}
-
-SideSnapshot left_side(Module1& r) {
-  return {r.left_count,       r.left_value,      r.left_op,          r.left_var,
-          r.left_group_count, r.left_group_func, r.left_group_first, r.left_group_last};
-}
-
-void copy_buffer(const Module1& r, const SideSnapshot& side) {
-  const int groups = std::min<int>(r.group_count, kMaxGroups);
-  for (int k = 1; k <= groups; ++k) {
-    side.group_func[k] = r.group_func[k];
-    side.group_first[k] = r.group_first[k];
-    side.group_last[k] = r.group_last[k];
-  }
-  side.group_count = r.group_count;
-  const int terms = std::min<int>(r.term_count, kMaxTerms);
-  for (int i = 1; i <= terms; ++i) {
-    side.value[i] = r.term_value[i];
-    side.op[i] = r.term_op[i];
-    side.var[i] = r.term_var[i];
-  }
-  side.count = r.term_count;
-}
-
 std::vector<Form1::DisplayCell> display_cells(const Form2State& s) {
   std::vector<Form1::DisplayCell> cells;
   for (int j = 0; j <= s.cur_cell; ++j) {
@@ -106,7 +67,7 @@ void Form2::show_variable_key_name(int slot, const QString& name) {
 }
 
 QString Form2::finished_expression_text() {
-  const int count = std::clamp<int>(program_.record().term_count, 1, kMaxTerms);
+  const int count = std::clamp<int>(program_.record().buffer.term_count, 1, kMaxTerms);
   action(count).clear();
   return side_text(count);
 }
@@ -122,16 +83,17 @@ QString Form2::side_text(int count) const {
   QString text;
   for (int i = 1; i <= count; ++i) {
     text += atai(i).text();
-    text += r.term_op[static_cast<std::size_t>(i)] == kOpPowerStart ? kPowerOpen : action(i).text();
+    text += r.buffer.term_op[static_cast<std::size_t>(i)] == kOpPowerStart ? kPowerOpen
+                                                                           : action(i).text();
   }
   return text;
 }
 
 void Form2::Command2_Click() {
   Module1& r = record();
-  const int t = r.term_count;
+  const int t = r.buffer.term_count;
   // The last term is a divisor: its denominator ends with the last cell.
-  const bool divisor_last = r.term_op[t - 1] == kOpDivide;
+  const bool divisor_last = r.buffer.term_op[t - 1] == kOpDivide;
   // The row needs the label after its last cell.
   if (state_.cur_cell > kLastCell || (divisor_last && state_.next_den_rec > kMaxFractions)) {
     refuse_beyond_limits();
@@ -139,7 +101,7 @@ void Form2::Command2_Click() {
   }
 
   action(t).clear();
-  copy_buffer(r, right_side(r));
+  copy_side(r.buffer, r.right);
   Command2_->setEnabled(false);
   if (divisor_last) {
     r.frac_den_first[state_.next_den_rec] = state_.cur_cell;
@@ -147,7 +109,7 @@ void Form2::Command2_Click() {
   }
   state_.cell_text[state_.cur_cell] += atai(t).text();
   program_.form1().show_right_side(display_cells(state_));
-  state_.right_text += side_text(record().term_count);
+  state_.right_text += side_text(record().buffer.term_count);
 
   Command1_Click();
   Command7_->setEnabled(true);
@@ -169,13 +131,13 @@ void Form2::Command3_Click() {
   }
 
   Module1& r = record();
-  const int t = r.term_count;
+  const int t = r.buffer.term_count;
   action(t).clear();
-  copy_buffer(r, left_side(r));
+  copy_side(r.buffer, r.left);
   Command3_->setEnabled(false);
   state_.cell_text[state_.cur_cell] += atai(t).text();
   program_.form1().show_left_side(display_cells(state_));
-  state_.left_text += side_text(record().term_count);
+  state_.left_text += side_text(record().buffer.term_count);
 
   Command1_Click();
   Command7_->setEnabled(true);

@@ -21,11 +21,11 @@ bool Form2::refuse_after_closing_bracket() {
 // Each key empties the digit string: digits typed into the term before it no longer count.
 void Form2::func_Click(int index) {
   Module1& r = record();
-  const int t = r.term_count;
+  const int t = r.buffer.term_count;
   const QString caption = func_[index].text();
 
   if (index == kFnClose) {
-    if (r.group_count >= state_.groups_opened) {
+    if (r.buffer.group_count >= state_.groups_opened) {
       texts::show(texts::kNoClosingBracket);
       return;
     }
@@ -37,9 +37,9 @@ void Form2::func_Click(int index) {
     }
     set_digits({});
     set_term_text(t, atai(t).text() + caption);
-    const int slot = r.group_count + 1;
-    r.group_last[slot] = static_cast<std::int16_t>(t);
-    r.group_count = static_cast<std::int16_t>(slot);
+    const int slot = r.buffer.group_count + 1;
+    r.buffer.group_last[slot] = static_cast<std::int16_t>(t);
+    r.buffer.group_count = static_cast<std::int16_t>(slot);
     state_.just_closed = kTrue;
     if (ends_denominator) {
       write_fraction({FractionField::DenLast, state_.next_den_rec, state_.cur_cell});
@@ -49,26 +49,26 @@ void Form2::func_Click(int index) {
   } else {
     if (refuse_after_closing_bracket()) return;
     // The waiting groups move up one slot to make room at group_count + 1.
-    const int waiting = std::max(0, state_.groups_opened - r.group_count);
-    const int outermost = r.group_count + waiting + 1;
+    const int waiting = std::max(0, state_.groups_opened - r.buffer.group_count);
+    const int outermost = r.buffer.group_count + waiting + 1;
     if (outermost > kMaxGroups) {
       refuse_beyond_limits();
       return;
     }
     set_digits({});
     set_term_text(t, atai(t).text() + caption);
-    for (int slot = outermost - 1; slot > r.group_count; --slot) {
-      r.group_first[slot + 1] = r.group_first[slot];
-      r.group_func[slot + 1] = r.group_func[slot];
+    for (int slot = outermost - 1; slot > r.buffer.group_count; --slot) {
+      r.buffer.group_first[slot + 1] = r.buffer.group_first[slot];
+      r.buffer.group_func[slot + 1] = r.buffer.group_func[slot];
       state_.group_cell[slot + 1] = state_.group_cell[slot];
     }
-    const int slot = r.group_count + 1;
-    r.group_first[slot] = static_cast<std::int16_t>(t);
-    r.group_func[slot] = static_cast<std::int16_t>(index);
+    const int slot = r.buffer.group_count + 1;
+    r.buffer.group_first[slot] = static_cast<std::int16_t>(t);
+    r.buffer.group_func[slot] = static_cast<std::int16_t>(index);
     state_.group_cell[slot] = state_.cur_cell;
     ++state_.groups_opened;
     // Whatever the nesting, a group that starts a denominator ends it when it closes.
-    if (t >= 2 && r.term_op[t - 1] == kOpDivide) state_.fraction_mode = kFractionGroup;
+    if (t >= 2 && r.buffer.term_op[t - 1] == kOpDivide) state_.fraction_mode = kFractionGroup;
   }
   // A variable keyed next is appended to the label rather than replacing it.
   state_.entry_kind = kEntryFunction;

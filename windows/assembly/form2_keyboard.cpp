@@ -205,10 +205,10 @@ bool Form2::exponent_is_innermost() const {
   const Module1& r = program_.record();
   int base = 0;  // the term the innermost open power starts after
   int ended = 0;
-  for (int i = r.term_count - 1; i >= 1 && base == 0; --i) {
-    if (r.term_op[i] == kOpPowerEnd) {
+  for (int i = r.buffer.term_count - 1; i >= 1 && base == 0; --i) {
+    if (r.buffer.term_op[i] == kOpPowerEnd) {
       ++ended;
-    } else if (r.term_op[i] == kOpPowerStart) {
+    } else if (r.buffer.term_op[i] == kOpPowerStart) {
       if (ended == 0) {
         base = i;
       } else {
@@ -218,8 +218,8 @@ bool Form2::exponent_is_innermost() const {
   }
   if (base == 0) return false;
   // Open groups wait above the closed ones, the innermost at group_count + 1.
-  if (state_.groups_opened <= r.group_count) return true;
-  return r.group_first[r.group_count + 1] <= base;
+  if (state_.groups_opened <= r.buffer.group_count) return true;
+  return r.buffer.group_first[r.buffer.group_count + 1] <= base;
 }
 
 void Form2::set_keyboard_tips() {

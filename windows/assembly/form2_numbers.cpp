@@ -21,7 +21,7 @@ constexpr int kPointKey = 10;
 void Form2::command_Click(int index) {
   if (refuse_after_closing_bracket()) return;
   Module1& r = record();
-  const int t = r.term_count;
+  const int t = r.buffer.term_count;
   // The point key shows a full-width point but types the ordinary one.
   const QString typed = index == kPointKey ? QStringLiteral(".") : QString::number(index);
 
@@ -29,7 +29,7 @@ void Form2::command_Click(int index) {
     // A number typed after a variable replaces it.
     set_digits(typed);
     set_term_text(t, typed);
-    r.term_var[t] = 0;
+    r.buffer.term_var[t] = 0;
     state_.entry_kind = kEntryPlain;
   } else {
     set_digits(digits() + typed);
@@ -42,7 +42,7 @@ void Form2::command_Click(int index) {
     report_overflow();
     return;
   }
-  r.term_value[t] = *value;
+  r.buffer.term_value[t] = *value;
 }
 
 std::optional<float> Form2::digits_value(const QString& digits) {
@@ -58,7 +58,7 @@ void Form2::report_overflow() {
   texts::show(texts::kOverflow);
   // The term starts afresh, digit string included, so the same failure does not repeat.
   restart_term();
-  record().term_value[record().term_count] = 0;
+  record().buffer.term_value[record().buffer.term_count] = 0;
 }
 
 void Form2::atai_Change(int /*index*/) {

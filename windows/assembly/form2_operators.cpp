@@ -140,15 +140,15 @@ void lay_out_cells(CellDraft& draft, const OperatorKey& key) {
 
 void Form2::para_Click(int index) {
   Module1& r = record();
-  const int t = r.term_count;
+  const int t = r.buffer.term_count;
   QLabel& term = atai(t);
   const OperatorKey key{
       .code = static_cast<std::int16_t>(index),
       .term = term.text(),
       .label = kOperatorLabels.at(static_cast<std::size_t>(index)),
-      .previous = t > 1 ? r.term_op[t - 1] : std::int16_t{kOpNone},
+      .previous = t > 1 ? r.buffer.term_op[t - 1] : std::int16_t{kOpNone},
       .top_level = at_top_level(),
-      .group_count = r.group_count,
+      .group_count = r.buffer.group_count,
   };
   CellDraft draft{.layout = state_, .writes = {}};
   lay_out_cells(draft, key);
@@ -166,7 +166,7 @@ void Form2::para_Click(int index) {
   platform::move_twips(&op, left_twips(&term) + width_twips(&term),
                        top_twips(&term) + kOperatorDrop);
   op.show();
-  if (key.term.isEmpty()) r.term_value[t] = 0;
+  if (key.term.isEmpty()) r.buffer.term_value[t] = 0;
   op.setText(key.label);
 
   static_cast<AssemblyLayout&>(state_) = draft.layout;
@@ -178,7 +178,7 @@ void Form2::para_Click(int index) {
   }
   if (state_.in_exponent == kTrue) state_.cell_small[state_.cur_cell] = kTrue;
 
-  r.term_op[t] = key.code;
+  r.buffer.term_op[t] = key.code;
 
   QLabel& next = atai(t + 1);
   next.raise();
@@ -191,7 +191,7 @@ void Form2::para_Click(int index) {
                          top_twips(&term) - kOperatorRaise);
   }
 
-  r.term_count = static_cast<std::uint8_t>(t + 1);
+  r.buffer.term_count = static_cast<std::uint8_t>(t + 1);
   push_layout_snapshot();
 }
 

@@ -43,21 +43,6 @@ struct AssemblyLayout {
   std::uint8_t fraction_mode = kFractionNone;
 };
 
-// The side in the assembly buffer, as far as the keypad writes it.
-struct AssemblyBuffer {
-  std::uint8_t term_count = 0;
-  Cells<float> term_value{};
-  Cells<std::int16_t> term_op{};
-  Cells<std::int16_t> term_var{};
-  std::int16_t group_count = 0;
-  Cells<std::int16_t> group_func{};
-  Cells<std::int16_t> group_first{};
-  Cells<std::int16_t> group_last{};
-
-  static AssemblyBuffer take(const Module1& record);
-  void put(Module1& record) const;
-};
-
 // One cell of the fraction records, and the value it held before the keypad wrote it.
 enum class FractionField { NumFirst, NumLast, DenFirst, DenLast };
 struct FractionWrite {
@@ -71,7 +56,7 @@ struct FractionWrite {
 // groups, the cells and the fraction records always describe exactly what the labels show.
 struct TermStart {
   AssemblyLayout layout;
-  AssemblyBuffer buffer;
+  Side buffer;  // the assembly buffer
   bool number_keys_enabled = true;
   std::size_t fraction_writes = 0;  // length of the fraction log at that moment
 };

@@ -28,30 +28,6 @@ Cells<std::int16_t>& fraction_cells(Module1& r, FractionField field) {
 
 }  // namespace
 
-AssemblyBuffer AssemblyBuffer::take(const Module1& record) {
-  return AssemblyBuffer{
-      .term_count = record.term_count,
-      .term_value = record.term_value,
-      .term_op = record.term_op,
-      .term_var = record.term_var,
-      .group_count = record.group_count,
-      .group_func = record.group_func,
-      .group_first = record.group_first,
-      .group_last = record.group_last,
-  };
-}
-
-void AssemblyBuffer::put(Module1& record) const {
-  record.term_count = term_count;
-  record.term_value = term_value;
-  record.term_op = term_op;
-  record.term_var = term_var;
-  record.group_count = group_count;
-  record.group_func = group_func;
-  record.group_first = group_first;
-  record.group_last = group_last;
-}
-
 void Form2::write_fraction(const FractionWrite& write) {
   auto& cells = fraction_cells(record(), write.field);
   const auto index = static_cast<std::size_t>(write.index);
@@ -62,7 +38,7 @@ void Form2::write_fraction(const FractionWrite& write) {
 TermStart Form2::term_start() {
   return TermStart{
       .layout = state_,
-      .buffer = AssemblyBuffer::take(record()),
+      .buffer = record().buffer,
       .number_keys_enabled = number_keys_enabled(),
       .fraction_writes = state_.fraction_log.size(),
   };
@@ -70,7 +46,7 @@ TermStart Form2::term_start() {
 
 void Form2::restore(const TermStart& start) {
   static_cast<AssemblyLayout&>(state_) = start.layout;
-  start.buffer.put(record());
+  record().buffer = start.buffer;
   // Give back what the keys wrote into the fraction records since then, newest first.
   while (state_.fraction_log.size() > start.fraction_writes) {
     const FractionWrite& old = state_.fraction_log.back();
@@ -83,12 +59,12 @@ void Form2::restore(const TermStart& start) {
 
 void Form2::restart_term() {
   restore(state_.undo_stack.back());
-  set_term_text(record().term_count, {});
+  set_term_text(record().buffer.term_count, {});
 }
 
 void Form2::push_layout_snapshot() {
   // Entry i is the start of term i + 1; a start saved again replaces the old one.
-  const std::size_t term = std::max<std::size_t>(record().term_count, 1);
+  const std::size_t term = std::max<std::size_t>(record().buffer.term_count, 1);
   if (state_.undo_stack.size() >= term) state_.undo_stack.resize(term - 1);
   state_.undo_stack.push_back(term_start());
 }

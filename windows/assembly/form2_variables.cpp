@@ -45,12 +45,12 @@ void Form2::kou_Click(int index) {
   if (refuse_after_closing_bracket()) return;
 
   Module1& r = record();
-  const int t = r.term_count;
+  const int t = r.buffer.term_count;
   // After a function or bracket key the name joins its opening; otherwise it replaces whatever
   // was typed into the term. The digit string stays as it was.
   set_term_text(t, state_.entry_kind == kEntryFunction ? atai(t).text() + name : name);
-  r.term_value[t] = r.var_value[static_cast<std::size_t>(index)];
-  r.term_var[t] = static_cast<std::int16_t>(index + 1);
+  r.buffer.term_value[t] = r.var_value[static_cast<std::size_t>(index)];
+  r.buffer.term_var[t] = static_cast<std::int16_t>(index + 1);
   state_.entry_kind = kEntryVariable;
 }
 

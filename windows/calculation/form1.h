@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/module1.h"
+#include "engine/solve_equation.h"
 #include "files/expression_file.h"
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
@@ -215,18 +216,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void connect_history_handlers();
   bool left_fixed_mode() const;
   bool commit_value();  // false when the typed text was refused
-  // The dependent variables from their expressions, after variable slot `changed` took a new
-  // value.
-  void recompute_dependent_variables(int changed);
-  void store_linked_value(int var, float value);
-  void load_side(std::uint8_t side);
   void compute_right_side();
-  // value_text of an engine result, or the failure text when the engine stopped on no number.
-  QString result_text(float value) const;
-  bool unknown_in_one_term(int unknown) const;
-  // Evaluates, messages shown, each side that does not hold the unknown; true when one of them
-  // shows a message or has no value.
-  bool known_side_fails(int unknown);
   void add_history_line(const QString& line);
   std::uint8_t selected_var_ = 0;
   std::int16_t next_unknown_ = 0;  // the variable "変数選択" offers at its next click
@@ -237,11 +227,8 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   int next_shown_variable(int slot) const;
   // The unknown the computation and the right click of "変数選択" work on.
   int offered_unknown() const;
-  std::uint8_t unknown_side_ = 0;
-
-  // Solving by search where the inversion cannot undo the shape (form1_search.cpp).
-  bool inversion_solves(int unknown);  // loads the unknown's side to look at its shape
-  void solve_unknown_by_search(int unknown);
+  // Answer shows what the engine's solve returned (form1_compute.cpp).
+  void show_solution(const SolveResult& result);
   // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other
   // answer.
   void show_answer(const QString& text, const QString& roots = {});

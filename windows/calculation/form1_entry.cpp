@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/solve_equation.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
@@ -67,7 +68,7 @@ void Form1::hensu_Click(int index) {
 
 void Form1::Text1_GotFocus() {
   // A dependent variable takes its value from its expression, never from the keyboard.
-  Text1_->setReadOnly(program_.record().var_term_count[selected_var_] != 0);
+  Text1_->setReadOnly(program_.record().var_expr[selected_var_].term_count != 0);
 }
 
 void Form1::Text1_KeyDown(int key_code) {
@@ -166,31 +167,17 @@ bool Form1::commit_value() {
   if (value == m.var_value[var]) return true;
 
   m.var_value[var] = value;
-  recompute_dependent_variables(var);
-  store_linked_value(var, value);
+  recompute_dependent_variables(m, var, program_.messages());
   return true;
 }
 
 void Form1::variable_value_changed(int var) {
   if (var < 0 || var >= kVarSlots) return;
   Module1& m = program_.record();
-  recompute_dependent_variables(var);
-  store_linked_value(var, m.var_value[var]);
+  recompute_dependent_variables(m, var, program_.messages());
   // The box must not hold the old value: leaving it would type that back in.
   if (var == selected_var_ && !Label4_->text().isEmpty()) {
     Text1_->setText(value_text(m.var_value[var]));
-  }
-}
-
-void Form1::store_linked_value(int var, float value) {
-  Module1& m = program_.record();
-  const int left = std::min<int>(m.left_count, kMaxTerms);
-  for (int t = 1; t <= left; ++t) {
-    if (m.left_var[t] - 1 == var) m.left_value[t] = value;
-  }
-  const int right = std::min<int>(m.right_count, kMaxTerms);
-  for (int t = 1; t <= right; ++t) {
-    if (m.right_var[t] - 1 == var) m.right_value[t] = value;
   }
 }
 

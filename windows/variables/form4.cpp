@@ -64,27 +64,27 @@ void Form4::Command1_Click() {
   program_.form2().set_variable_name(v, Text1_->text());
   r.var_value[slot] = value_;
 
-  const int terms = std::clamp<int>(r.term_count, 1, kMaxTerms);
+  const int terms = std::clamp<int>(r.buffer.term_count, 1, kMaxTerms);
   const bool refers_to_variables =
-      std::any_of(r.term_var.begin() + 1, r.term_var.begin() + terms + 1,
+      std::any_of(r.buffer.term_var.begin() + 1, r.buffer.term_var.begin() + terms + 1,
                   [](std::int16_t link) { return link != 0; });
   if (refers_to_variables) {
     r.var_is_expr[slot] = kTrue;
     r.var_detail[slot] = Label3_->text().toStdString();
     for (int i = 1; i <= terms; ++i) {
       const auto t = static_cast<std::size_t>(i);
-      r.var_term_value[slot][t] = r.term_value[t];
-      r.var_term_op[slot][t] = r.term_op[t];
-      r.var_term_var[slot][t] = r.term_var[t];
+      r.var_expr[slot].term_value[t] = r.buffer.term_value[t];
+      r.var_expr[slot].term_op[t] = r.buffer.term_op[t];
+      r.var_expr[slot].term_var[t] = r.buffer.term_var[t];
     }
-    r.var_term_count[slot] = static_cast<std::uint8_t>(terms);
-    const int groups = std::clamp<int>(r.group_count, 0, kMaxGroups);
-    r.var_group_count[slot] = static_cast<std::int16_t>(groups);
+    r.var_expr[slot].term_count = static_cast<std::uint8_t>(terms);
+    const int groups = std::clamp<int>(r.buffer.group_count, 0, kMaxGroups);
+    r.var_expr[slot].group_count = static_cast<std::int16_t>(groups);
     for (int k = 1; k <= groups; ++k) {
       const auto g = static_cast<std::size_t>(k);
-      r.var_group_func[slot][g] = r.group_func[g];
-      r.var_group_first[slot][g] = r.group_first[g];
-      r.var_group_last[slot][g] = r.group_last[g];
+      r.var_expr[slot].group_func[g] = r.buffer.group_func[g];
+      r.var_expr[slot].group_first[g] = r.buffer.group_first[g];
+      r.var_expr[slot].group_last[g] = r.buffer.group_last[g];
     }
   } else {
     // A plain value: an expression left in the slot by a variable erased earlier must not

@@ -40,10 +40,10 @@ void AssemblyTest::press(Program& program, const Key& key) {
   if (!window.isVisible()) window.show();
   if (key.name != nullptr) {
     Module1& r = program.record();
-    auto& label = element<QLabel>(window, "atai", r.term_count);
+    auto& label = element<QLabel>(window, "atai", r.buffer.term_count);
     label.setText(label.text() + QString::fromUtf8(key.name));
-    r.term_value[r.term_count] = key.value;
-    r.term_var[r.term_count] = static_cast<std::int16_t>(key.index + 1);
+    r.buffer.term_value[r.buffer.term_count] = key.value;
+    r.buffer.term_var[r.buffer.term_count] = static_cast<std::int16_t>(key.index + 1);
     return;
   }
   testing::click(element<QPushButton>(window, key.array, key.index));
@@ -53,7 +53,7 @@ QStringList AssemblyTest::shown_cells() {
   const Form2State& s = form2().state();
   QStringList cells;
   for (int c = 0; c <= s.cur_cell; ++c) cells << s.cell_text[c];
-  cells.back() += term(record().term_count).text();
+  cells.back() += term(record().buffer.term_count).text();
   return cells;
 }
 
@@ -92,21 +92,21 @@ std::string AssemblyTest::dump(Program& program) {
         << element<QLabel>(window, "action", i).text().toStdString() << ']';
   }
   out << "\nterm label sizes:";
-  for (int i = 1; i <= r.term_count; ++i) {
+  for (int i = 1; i <= r.buffer.term_count; ++i) {
     out << ' ' << element<QLabel>(window, "atai", i).font().pointSizeF();
   }
   out << "\ndigits: " << window.digits().toStdString()
       << "\nnumber keys: " << control<QGroupBox>(window, "Frame2").isEnabled()
       << "\none step back: " << control<QPushButton>(window, "Command5").isEnabled() << '\n';
 
-  out << "term_count: " << +r.term_count << '\n';
-  put_cells(out, "term_value", r.term_value);
-  put_cells(out, "term_op", r.term_op);
-  put_cells(out, "term_var", r.term_var);
-  out << "group_count: " << r.group_count << '\n';
-  put_cells(out, "group_func", r.group_func);
-  put_cells(out, "group_first", r.group_first);
-  put_cells(out, "group_last", r.group_last);
+  out << "term_count: " << +r.buffer.term_count << '\n';
+  put_cells(out, "term_value", r.buffer.term_value);
+  put_cells(out, "term_op", r.buffer.term_op);
+  put_cells(out, "term_var", r.buffer.term_var);
+  out << "group_count: " << r.buffer.group_count << '\n';
+  put_cells(out, "group_func", r.buffer.group_func);
+  put_cells(out, "group_first", r.buffer.group_first);
+  put_cells(out, "group_last", r.buffer.group_last);
 
   out << "entry_kind " << +s.entry_kind << " in_exponent " << s.in_exponent << " groups_opened "
       << +s.groups_opened << " cur_cell " << +s.cur_cell << " power_cell " << +s.power_cell

@@ -13,11 +13,11 @@ TEST_F(Form2ClearTest, StartsANewExpressionAndKeepsTheFractionRecords) {
   // 8/(2^(3: a fraction record, an open group, an exponent label and disabled number keys.
   press(
       keys({number("8"), {kDivide, kOpen}, number("2"), {kPowerStart}, number("3"), {kPowerEnd}}));
-  ASSERT_EQ(record().term_count, 4);
+  ASSERT_EQ(record().buffer.term_count, 4);
   ASSERT_EQ(term(3).font().pointSizeF(), 10);
   ASSERT_FALSE(control<QGroupBox>(form2(), "Frame2").isEnabled());
   const Module1 before = record();
-  record().work_group_func[2] = kFnCos;  // as left by an evaluation
+  record().work.group_func[2] = kFnCos;  // as left by an evaluation
 
   click("Command1");
 
@@ -34,14 +34,14 @@ TEST_F(Form2ClearTest, StartsANewExpressionAndKeepsTheFractionRecords) {
   EXPECT_TRUE(form2().digits().isEmpty());
 
   const Module1& r = record();
-  EXPECT_EQ(r.term_count, 1);
-  EXPECT_EQ(r.group_count, 0);
-  EXPECT_EQ(r.term_value, Cells<float>{});
-  EXPECT_EQ(r.term_op, Cells<std::int16_t>{});
-  EXPECT_EQ(r.term_var, Cells<std::int16_t>{});
-  EXPECT_EQ(r.group_first, Cells<std::int16_t>{});
-  EXPECT_EQ(r.group_func, Cells<std::int16_t>{});
-  EXPECT_EQ(r.work_group_func, Cells<std::int16_t>{});
+  EXPECT_EQ(r.buffer.term_count, 1);
+  EXPECT_EQ(r.buffer.group_count, 0);
+  EXPECT_EQ(r.buffer.term_value, Cells<float>{});
+  EXPECT_EQ(r.buffer.term_op, Cells<std::int16_t>{});
+  EXPECT_EQ(r.buffer.term_var, Cells<std::int16_t>{});
+  EXPECT_EQ(r.buffer.group_first, Cells<std::int16_t>{});
+  EXPECT_EQ(r.buffer.group_func, Cells<std::int16_t>{});
+  EXPECT_EQ(r.work.group_func, Cells<std::int16_t>{});
   EXPECT_EQ(r.frac_num_first, before.frac_num_first);
   EXPECT_EQ(r.frac_num_last, before.frac_num_last);
   EXPECT_EQ(r.frac_den_first, before.frac_den_first);

@@ -209,7 +209,7 @@ TEST_F(Form2CommitTest, RightSideStartsAtItsPlaceWithSmallExponentCells) {
   EXPECT_LT(width_twips(&cell("R_keisu", 1)), width_twips(&cell("R_keisu", 0)));
   // The keypad is cleared for the other side.
   EXPECT_TRUE(term(1).text().isEmpty());
-  EXPECT_EQ(record().term_count, 1);
+  EXPECT_EQ(record().buffer.term_count, 1);
 }
 
 TEST_F(Form2CommitTest, EmptyRightSideIsOneEmptyCell) {
@@ -217,8 +217,8 @@ TEST_F(Form2CommitTest, EmptyRightSideIsOneEmptyCell) {
   click("Command2");
   EXPECT_TRUE(cell("R_keisu", 0).text().isEmpty());
   EXPECT_FALSE(cell("R_keisu", 1).isHidden());
-  EXPECT_EQ(record().right_count, 1);
-  EXPECT_EQ(record().right_value[1], 0);
+  EXPECT_EQ(record().right.term_count, 1);
+  EXPECT_EQ(record().right.term_value[1], 0);
 }
 
 TEST_F(Form2CommitTest, SnapshotsTakeTheBufferAndTheLastDivisorEndsItsDenominator) {
@@ -226,13 +226,13 @@ TEST_F(Form2CommitTest, SnapshotsTakeTheBufferAndTheLastDivisorEndsItsDenominato
   press(keys({number("6"), {kDivide}, number("2"), {kDivide}, number("3")}));
   click("Command2");
   const Module1& r = record();
-  EXPECT_EQ(r.right_count, 3);
-  EXPECT_EQ(r.right_value[1], 6);
-  EXPECT_EQ(r.right_value[2], 2);
-  EXPECT_EQ(r.right_value[3], 3);
-  EXPECT_EQ(r.right_op[1], kOpDivide);
-  EXPECT_EQ(r.right_op[2], kOpDivide);
-  EXPECT_EQ(r.right_op[3], kOpNone);
+  EXPECT_EQ(r.right.term_count, 3);
+  EXPECT_EQ(r.right.term_value[1], 6);
+  EXPECT_EQ(r.right.term_value[2], 2);
+  EXPECT_EQ(r.right.term_value[3], 3);
+  EXPECT_EQ(r.right.term_op[1], kOpDivide);
+  EXPECT_EQ(r.right.term_op[2], kOpDivide);
+  EXPECT_EQ(r.right.term_op[3], kOpNone);
   EXPECT_EQ(r.frac_num_first[1], 1);
   EXPECT_EQ(r.frac_num_last[1], 1);
   EXPECT_EQ(r.frac_den_first[1], 1);
@@ -245,16 +245,16 @@ TEST_F(Form2CommitTest, SnapshotsTakeTheBufferAndTheLastDivisorEndsItsDenominato
   press(
       keys({{kSin}, {variable("a", 0, 2)}, {kClose, kPlus}, number("2"), {kDivide}, number("4")}));
   click("Command3");
-  EXPECT_EQ(r.left_count, 3);
-  EXPECT_EQ(r.left_var[1], 1);
-  EXPECT_EQ(r.left_value[1], 2);
-  EXPECT_EQ(r.left_op[1], kOpAdd);
-  EXPECT_EQ(r.left_op[2], kOpDivide);
-  EXPECT_EQ(r.left_value[3], 4);
-  EXPECT_EQ(r.left_group_count, 1);
-  EXPECT_EQ(r.left_group_func[1], kFnSin);
-  EXPECT_EQ(r.left_group_first[1], 1);
-  EXPECT_EQ(r.left_group_last[1], 1);
+  EXPECT_EQ(r.left.term_count, 3);
+  EXPECT_EQ(r.left.term_var[1], 1);
+  EXPECT_EQ(r.left.term_value[1], 2);
+  EXPECT_EQ(r.left.term_op[1], kOpAdd);
+  EXPECT_EQ(r.left.term_op[2], kOpDivide);
+  EXPECT_EQ(r.left.term_value[3], 4);
+  EXPECT_EQ(r.left.group_count, 1);
+  EXPECT_EQ(r.left.group_func[1], kFnSin);
+  EXPECT_EQ(r.left.group_first[1], 1);
+  EXPECT_EQ(r.left.group_last[1], 1);
   EXPECT_EQ(r.frac_den_first[1], 3);
   EXPECT_EQ(r.frac_den_last[1], 1);
 }

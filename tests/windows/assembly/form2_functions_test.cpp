@@ -14,20 +14,20 @@ TEST_F(Form2FunctionTest, FunctionKeyIsAppendedAndStagesItsGroup) {
   EXPECT_EQ(form2().state().entry_kind, kEntryFunction);
   EXPECT_EQ(form2().state().groups_opened, 1);
   const Module1& r = record();
-  EXPECT_EQ(r.group_count, 0);  // staged above the closed groups, unseen by the engine
-  EXPECT_EQ(r.group_func[1], kFnSin);
-  EXPECT_EQ(r.group_first[1], 2);
+  EXPECT_EQ(r.buffer.group_count, 0);  // staged above the closed groups, unseen by the engine
+  EXPECT_EQ(r.buffer.group_func[1], kFnSin);
+  EXPECT_EQ(r.buffer.group_first[1], 2);
   EXPECT_EQ(form2().state().group_cell[1], 1);
 }
 
 TEST_F(Form2FunctionTest, WaitingGroupsMoveUpForTheNewestOne) {
   press(keys({{kOpen}, number("1"), {kClose, kPlus, kSqrt, kLog}}));
   const Module1& r = record();
-  EXPECT_EQ(r.group_count, 1);
-  EXPECT_EQ(r.group_func[2], kFnLog);  // the innermost waits just above the closed group
-  EXPECT_EQ(r.group_func[3], kFnSqrt);
-  EXPECT_EQ(r.group_first[2], 2);
-  EXPECT_EQ(r.group_first[3], 2);
+  EXPECT_EQ(r.buffer.group_count, 1);
+  EXPECT_EQ(r.buffer.group_func[2], kFnLog);  // the innermost waits just above the closed group
+  EXPECT_EQ(r.buffer.group_func[3], kFnSqrt);
+  EXPECT_EQ(r.buffer.group_first[2], 2);
+  EXPECT_EQ(r.buffer.group_first[3], 2);
   EXPECT_EQ(form2().state().group_cell[2], 2);
   EXPECT_EQ(form2().state().group_cell[3], 2);
 }
@@ -47,7 +47,7 @@ TEST_F(Form2FunctionTest, ClosingBracketWithoutAnOpenGroupIsRefused) {
   EXPECT_EQ(messages.back(), refused.front());
   EXPECT_EQ(dump(), closed);
   EXPECT_EQ(term(1).text(), "(1)");
-  EXPECT_EQ(record().group_count, 1);
+  EXPECT_EQ(record().buffer.group_count, 1);
 }
 
 // A closing bracket ends its term: a number would replace the last term inside the group
@@ -67,20 +67,20 @@ TEST_F(Form2FunctionTest, AfterAClosingBracketOnlyAnotherOneOrAnOperatorIsTaken)
     click("Command1");
     press(c.closed);
     const std::string closed = dump();
-    const QString shown = term(record().term_count).text();
+    const QString shown = term(record().buffer.term_count).text();
     for (const Key& key : {digit(5), kPoint, kSin, kOpen}) {
       press(key);
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages.back(), refused);
       EXPECT_EQ(dump(), closed);
-      EXPECT_EQ(term(record().term_count).text(), shown);
+      EXPECT_EQ(term(record().buffer.term_count).text(), shown);
       messages.clear();
     }
     // One step back returns to the start of the term, where digits are taken again.
     click("Command5");
     press(digit(5));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(term(record().term_count).text().right(1), "5");
+    EXPECT_EQ(term(record().buffer.term_count).text().right(1), "5");
   }
 
   // Brackets close one after another; after an operator the next term takes keys again.
@@ -88,13 +88,13 @@ TEST_F(Form2FunctionTest, AfterAClosingBracketOnlyAnotherOneOrAnOperatorIsTaken)
   press(keys({{kOpen, kSqrt}, number("9"), {kClose, kClose, kTimes, kSin}, number("3"), {kClose}}));
   EXPECT_TRUE(messages.empty());
   const Module1& r = record();
-  ASSERT_EQ(r.group_count, 3);
-  EXPECT_EQ(r.group_func[1], kFnSqrt);
-  EXPECT_EQ(r.group_func[2], kFnBracket);
-  EXPECT_EQ(r.group_first[3], 2);
-  EXPECT_EQ(r.group_last[3], 2);
-  EXPECT_FLOAT_EQ(r.term_value[1], 9);
-  EXPECT_FLOAT_EQ(r.term_value[2], 3);
+  ASSERT_EQ(r.buffer.group_count, 3);
+  EXPECT_EQ(r.buffer.group_func[1], kFnSqrt);
+  EXPECT_EQ(r.buffer.group_func[2], kFnBracket);
+  EXPECT_EQ(r.buffer.group_first[3], 2);
+  EXPECT_EQ(r.buffer.group_last[3], 2);
+  EXPECT_FLOAT_EQ(r.buffer.term_value[1], 9);
+  EXPECT_FLOAT_EQ(r.buffer.term_value[2], 3);
 }
 
 }  // namespace

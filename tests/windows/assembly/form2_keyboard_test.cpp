@@ -85,11 +85,12 @@ class Form2KeyboardTest : public VariablesTest {
       out << '\n';
     }
     out << "history: " << lines_of(control<QListWidget>(form1, "List2")).join('|').toStdString()
-        << "\nleft " << +p.record().left_count << " right " << +p.record().right_count << '\n';
+        << "\nleft " << +p.record().left.term_count << " right " << +p.record().right.term_count
+        << '\n';
     for (int i = 1; i <= kMaxTerms; ++i) {
-      out << p.record().left_value[i] << ',' << p.record().left_op[i] << ','
-          << p.record().left_var[i] << ' ' << p.record().right_value[i] << ','
-          << p.record().right_op[i] << ',' << p.record().right_var[i] << '\n';
+      out << p.record().left.term_value[i] << ',' << p.record().left.term_op[i] << ','
+          << p.record().left.term_var[i] << ' ' << p.record().right.term_value[i] << ','
+          << p.record().right.term_op[i] << ',' << p.record().right.term_var[i] << '\n';
     }
     return out.str();
   }
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form2TypedLikeClickedTest, ::testing::ValuesIn(k
 // The ")" of a power against the ")" of a group, read where a person sees them.
 TEST_F(Form2KeyboardTest, ClosingBracketClosesWhatIsInnermost) {
   type("2^((1+2)");
-  EXPECT_EQ(record().group_count, 1);  // the group inside the exponent closed
+  EXPECT_EQ(record().buffer.group_count, 1);  // the group inside the exponent closed
   EXPECT_EQ(form2().state().in_exponent, kTrue);
   type("*3)");
   EXPECT_EQ(form2().state().in_exponent, kFalse);  // then the power ended
@@ -209,9 +210,9 @@ TEST_F(Form2KeyboardTest, ClosingBracketClosesWhatIsInnermost) {
 
   type("\x1b(1+2^3)");
   EXPECT_EQ(form2().state().in_exponent, kFalse);
-  EXPECT_EQ(record().group_count, 0);  // the power ended inside the open group
+  EXPECT_EQ(record().buffer.group_count, 0);  // the power ended inside the open group
   type(")");
-  EXPECT_EQ(record().group_count, 1);
+  EXPECT_EQ(record().buffer.group_count, 1);
   EXPECT_EQ(term(4).text(), ")");
   EXPECT_TRUE(messages.empty());
 }
@@ -443,7 +444,7 @@ TEST_F(Form2PasteTest, ANumberIsTypedOnTheNumberKeys) {
   type("*7");
   paste_text(QStringLiteral("1.5e3"), true);
   EXPECT_EQ(term(3).text(), "71500");
-  EXPECT_FLOAT_EQ(record().term_value[3], 71500);
+  EXPECT_FLOAT_EQ(record().buffer.term_value[3], 71500);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -513,7 +514,7 @@ TEST_F(Form2PasteTest, TheNumberKeysOwnLimitsEndThePaste) {
             std::vector<ShownMessage>({{"エラー", texts::text_of(texts::kOverflow.text)}}));
   EXPECT_EQ(term(1).text(), "");
   EXPECT_EQ(form2().digits(), "");
-  EXPECT_FLOAT_EQ(record().term_value[1], 0);
+  EXPECT_FLOAT_EQ(record().buffer.term_value[1], 0);
 }
 
 }  // namespace

@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, Form2LimitTest, ::testing::ValuesIn(kLimitCases
 TEST_F(Form2LimitTest, LastTermAndLastCellAreStillAccepted) {
   press(keys({repeat(keys({number("1"), {kPlus}}), 19), number("7")}));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(record().term_count, 20);
+  EXPECT_EQ(record().buffer.term_count, 20);
   EXPECT_EQ(form2().state().cur_cell, 19);
   EXPECT_EQ(term(20).text(), "7");
-  EXPECT_EQ(record().term_value[20], 7);
+  EXPECT_EQ(record().buffer.term_value[20], 7);
 }
 
 }  // namespace

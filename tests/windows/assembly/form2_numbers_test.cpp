@@ -27,11 +27,11 @@ class Form2NumberEntryTest : public AssemblyTest,
 TEST_P(Form2NumberEntryTest, ShowsTheKeysAndReadsTheLeadingNumber) {
   const EntryCase& c = GetParam();
   press(c.keys);
-  const int t = record().term_count;
+  const int t = record().buffer.term_count;
   EXPECT_EQ(term(t).text(), QString::fromUtf8(c.shown));
-  EXPECT_FLOAT_EQ(record().term_value[t], c.value);
+  EXPECT_FLOAT_EQ(record().buffer.term_value[t], c.value);
   EXPECT_EQ(form2().digits(), c.digits);
-  EXPECT_EQ(record().term_var[t], 0);
+  EXPECT_EQ(record().buffer.term_var[t], 0);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -55,7 +55,7 @@ TEST_F(Form2NumberEntryTest, LargestRunOfNinesThatFitsAFloatIsAccepted) {
   press(number(nines.toStdString()));
   EXPECT_EQ(term(1).text(), nines);
   EXPECT_EQ(form2().digits(), nines);
-  EXPECT_FLOAT_EQ(record().term_value[1], 1e38f);
+  EXPECT_FLOAT_EQ(record().buffer.term_value[1], 1e38f);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -72,7 +72,7 @@ TEST_F(Form2NumberEntryTest, NumberBeyondTheFloatRangeIsAnOverflowThatDoesNotRep
   const std::vector<ShownMessage> overflow = {{"エラー", "オーバーフロー？"}};
   EXPECT_EQ(messages, overflow);
   EXPECT_TRUE(term(1).text().isEmpty());
-  EXPECT_EQ(record().term_value[1], 0);
+  EXPECT_EQ(record().buffer.term_value[1], 0);
   EXPECT_TRUE(form2().digits().isEmpty());
   EXPECT_FALSE(button("Command5").isEnabled());
 
@@ -80,7 +80,7 @@ TEST_F(Form2NumberEntryTest, NumberBeyondTheFloatRangeIsAnOverflowThatDoesNotRep
   press(digit(5));
   EXPECT_EQ(messages, overflow);
   EXPECT_EQ(term(1).text(), "5");
-  EXPECT_EQ(record().term_value[1], 5);
+  EXPECT_EQ(record().buffer.term_value[1], 5);
 }
 
 TEST_F(Form2NumberEntryTest, OverflowEmptiesTheWholeTermWithTheGroupItOpened) {
@@ -89,10 +89,10 @@ TEST_F(Form2NumberEntryTest, OverflowEmptiesTheWholeTermWithTheGroupItOpened) {
 
   // The label no longer shows "sin(", so no group is left open behind it.
   EXPECT_TRUE(term(2).text().isEmpty());
-  EXPECT_EQ(record().term_value[2], 0);
+  EXPECT_EQ(record().buffer.term_value[2], 0);
   EXPECT_EQ(form2().state().groups_opened, 0);
   EXPECT_EQ(term(1).text(), "1");
-  EXPECT_EQ(record().term_value[1], 1);
+  EXPECT_EQ(record().buffer.term_value[1], 1);
   press(kClose);
   EXPECT_EQ(messages.back().text, "閉じる括弧がありません");
 }

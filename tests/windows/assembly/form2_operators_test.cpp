@@ -185,17 +185,18 @@ TEST_P(Form2SideTest, BufferHoldsTheSideAndEvaluatesToItsValue) {
   ASSERT_TRUE(messages.empty());
   const Module1& r = record();
 
-  ASSERT_EQ(static_cast<std::size_t>(r.term_count), s.values.size());
+  ASSERT_EQ(static_cast<std::size_t>(r.buffer.term_count), s.values.size());
   for (std::size_t i = 1; i <= s.values.size(); ++i) {
     SCOPED_TRACE("term " + std::to_string(i));
-    EXPECT_FLOAT_EQ(r.term_value[i], s.values[i - 1]);
-    EXPECT_EQ(r.term_op[i], s.ops[i - 1]);
-    EXPECT_EQ(r.term_var[i], s.vars.empty() ? 0 : s.vars[i - 1]);
+    EXPECT_FLOAT_EQ(r.buffer.term_value[i], s.values[i - 1]);
+    EXPECT_EQ(r.buffer.term_op[i], s.ops[i - 1]);
+    EXPECT_EQ(r.buffer.term_var[i], s.vars.empty() ? 0 : s.vars[i - 1]);
   }
-  ASSERT_EQ(r.group_count, static_cast<int>(s.groups.size()));
+  ASSERT_EQ(r.buffer.group_count, static_cast<int>(s.groups.size()));
   for (std::size_t k = 1; k <= s.groups.size(); ++k) {
     SCOPED_TRACE("group " + std::to_string(k));
-    EXPECT_EQ((Group{r.group_func[k], r.group_first[k], r.group_last[k]}), s.groups[k - 1]);
+    EXPECT_EQ((Group{r.buffer.group_func[k], r.buffer.group_first[k], r.buffer.group_last[k]}),
+              s.groups[k - 1]);
   }
 
   evaluate_expression(record(), program().messages());
@@ -308,7 +309,7 @@ TEST_F(Form2OperatorTest, EachLabelStartsWhereThePreviousOneEnds) {
               number("6"),
               {kPowerEnd, kDivide},
               number("7")}));
-  ASSERT_EQ(record().term_count, 7);
+  ASSERT_EQ(record().buffer.term_count, 7);
 
   const std::array raised = {false, false, true, true, true, false};
   const std::array small = {false, false, false, true, true, false, false};
@@ -345,23 +346,23 @@ TEST_F(Form2OperatorTest, PowerEndTakesNoDigitsUntilTheNextOperator) {
 
   press(digit(7));
   EXPECT_TRUE(term(3).text().isEmpty());
-  EXPECT_EQ(record().term_value[3], 0);
+  EXPECT_EQ(record().buffer.term_value[3], 0);
 
   press(kTimes);
   EXPECT_TRUE(numbers.isEnabled());
   press(digit(7));
   EXPECT_EQ(term(4).text(), "7");
-  EXPECT_EQ(record().term_value[4], 7);
+  EXPECT_EQ(record().buffer.term_value[4], 7);
 }
 
 TEST_F(Form2OperatorTest, OperatorOnAnEmptyTermStoresZero) {
-  record().term_value[1] = 9;  // as left by an earlier evaluation
+  record().buffer.term_value[1] = 9;  // as left by an earlier evaluation
   press(kTimes);
-  EXPECT_EQ(record().term_value[1], 0);
-  EXPECT_EQ(record().term_op[1], kOpMultiply);
+  EXPECT_EQ(record().buffer.term_value[1], 0);
+  EXPECT_EQ(record().buffer.term_op[1], kOpMultiply);
   EXPECT_TRUE(term(1).text().isEmpty());
   EXPECT_EQ(operator_label(1).text(), "・");
-  EXPECT_EQ(record().term_count, 2);
+  EXPECT_EQ(record().buffer.term_count, 2);
   EXPECT_FALSE(button("Command5").isEnabled());
 }
 
@@ -370,7 +371,7 @@ TEST_F(Form2OperatorTest, OperatorEmptiesTheDigitStringAndLeavesTheEntryKind) {
   EXPECT_TRUE(form2().digits().isEmpty());
   EXPECT_EQ(form2().state().entry_kind, kEntryFunction);
   press(number("45"));
-  EXPECT_EQ(record().term_value[2], 45);
+  EXPECT_EQ(record().buffer.term_value[2], 45);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(Form2StepBackTest, EmptyingTheFirstTermDisablesStepBackAndVariable) {
   press(number("5"));
   click("Command5");
   EXPECT_TRUE(term(1).text().isEmpty());
-  EXPECT_EQ(record().term_value[1], 0);
+  EXPECT_EQ(record().buffer.term_value[1], 0);
   EXPECT_FALSE(button("Command5").isEnabled());
   EXPECT_FALSE(button("Command4").isEnabled());
 }

@@ -41,10 +41,10 @@ class Form2PlacingTest : public Form2VariablesTest,
 TEST_P(Form2PlacingTest, ShowsTheNameAndTakesTheValueAndLink) {
   const PlacingCase& c = GetParam();
   press(c.keys);
-  const int t = record().term_count;
+  const int t = record().buffer.term_count;
   EXPECT_EQ(term(t).text(), QString::fromUtf8(c.shown));
-  EXPECT_FLOAT_EQ(record().term_value[t], c.value);
-  EXPECT_EQ(record().term_var[t], c.link);
+  EXPECT_FLOAT_EQ(record().buffer.term_value[t], c.value);
+  EXPECT_EQ(record().buffer.term_var[t], c.link);
   EXPECT_EQ(form2().digits(), c.digits);
   EXPECT_EQ(form2().state().entry_kind, c.entry_kind);
   EXPECT_TRUE(button("Command4").isEnabled());
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form2PlacingTest, ::testing::ValuesIn(kPlacingCa
 TEST_F(Form2VariablesTest, AGroupOpenedBeforeTheVariableStaysOpenWhenADigitReplacesIt) {
   press(keys({{kSin}, var(0), number("7"), {kClose}}));
   EXPECT_EQ(term(1).text(), "7)");
-  EXPECT_EQ(record().group_count, 1);
-  EXPECT_EQ(record().group_func[1], kFnSin);
+  EXPECT_EQ(record().buffer.group_count, 1);
+  EXPECT_EQ(record().buffer.group_func[1], kFnSin);
 }
 
 // "(2)a" would put a in place of the 2 inside the brackets.
@@ -89,7 +89,7 @@ TEST_F(Form2VariablesTest, VariableKeyAfterAClosingBracketIsRefused) {
   press(keys({{kTimes}, var(0)}));
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(term(2).text(), "a");
-  EXPECT_EQ(record().term_var[2], 1);
+  EXPECT_EQ(record().buffer.term_var[2], 1);
 }
 
 TEST_F(Form2VariablesTest, EmptyKeyIgnoresALeftClick) {
@@ -114,7 +114,7 @@ TEST_F(Form2VariablesTest, HiddenCommandWritesTheValueIntoTheHeading) {
   EXPECT_EQ(heading.text(), "0.375");
   EXPECT_FLOAT_EQ(record().calc_result, 0.375f);
   // The expression is still there to be built on.
-  EXPECT_EQ(record().term_count, 2);
+  EXPECT_EQ(record().buffer.term_count, 2);
   EXPECT_EQ(term(2).text(), "4");
 }
 

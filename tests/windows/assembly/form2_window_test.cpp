@@ -100,8 +100,8 @@ TEST_F(Form2WindowTest, LoadMakesTheLabelRowsHiddenAndTheVariableKeysInOneRow) {
     EXPECT_EQ(left_twips(&key), left_twips(&previous) + width_twips(&previous) + 100);
     EXPECT_EQ(top_twips(&key), top_twips(&previous));
   }
-  EXPECT_EQ(record().term_count, 1);
-  EXPECT_EQ(record().group_count, 0);
+  EXPECT_EQ(record().buffer.term_count, 1);
+  EXPECT_EQ(record().buffer.group_count, 0);
 }
 
 TEST_F(Form2WindowTest, ClosingOnlyHidesAndKeepsTheExpression) {
@@ -112,7 +112,7 @@ TEST_F(Form2WindowTest, ClosingOnlyHidesAndKeepsTheExpression) {
   window.show();
   EXPECT_EQ(term(1).text(), "12");
   EXPECT_EQ(operator_label(1).text(), "＋");
-  EXPECT_EQ(record().term_count, 2);
+  EXPECT_EQ(record().buffer.term_count, 2);
 }
 
 }  // namespace

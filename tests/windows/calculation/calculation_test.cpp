@@ -80,16 +80,16 @@ void CalculationTest::define_dependent(int slot, const char* name, std::string_v
   Module1& m = record();
   const Expression e = parse(expression, m, form1());
   m.var_is_expr[slot] = kTrue;
-  m.var_term_count[slot] = e.count;
-  m.var_term_value[slot] = e.value;
-  m.var_term_op[slot] = e.op;
-  m.var_term_var[slot] = e.link;
-  m.var_group_count[slot] = 0;
+  m.var_expr[slot].term_count = e.count;
+  m.var_expr[slot].term_value = e.value;
+  m.var_expr[slot].term_op = e.op;
+  m.var_expr[slot].term_var = e.link;
+  m.var_expr[slot].group_count = 0;
 
-  m.term_count = e.count;
-  m.term_value = e.value;
-  m.term_op = e.op;
-  m.group_count = 0;
+  m.buffer.term_count = e.count;
+  m.buffer.term_value = e.value;
+  m.buffer.term_op = e.op;
+  m.buffer.group_count = 0;
   evaluate_expression(m, program().messages());
   m.var_value[slot] = m.calc_result;
 }
@@ -97,17 +97,17 @@ void CalculationTest::define_dependent(int slot, const char* name, std::string_v
 void CalculationTest::set_equation(std::string_view left, std::string_view right) {
   Module1& m = record();
   const Expression l = parse(left, m, form1());
-  m.left_count = l.count;
-  m.left_value = l.value;
-  m.left_op = l.op;
-  m.left_var = l.link;
-  m.left_group_count = 0;
+  m.left.term_count = l.count;
+  m.left.term_value = l.value;
+  m.left.term_op = l.op;
+  m.left.term_var = l.link;
+  m.left.group_count = 0;
   const Expression r = parse(right, m, form1());
-  m.right_count = r.count;
-  m.right_value = r.value;
-  m.right_op = r.op;
-  m.right_var = r.link;
-  m.right_group_count = 0;
+  m.right.term_count = r.count;
+  m.right.term_value = r.value;
+  m.right.term_op = r.op;
+  m.right.term_var = r.link;
+  m.right.group_count = 0;
 }
 
 void CalculationTest::choose(int slot) {

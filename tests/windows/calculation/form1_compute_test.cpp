@@ -183,14 +183,14 @@ TEST_F(Form1ComputeTest, ComputingLeavesTheExpressionBeingAssembledAsItWas) {
   auto expect_buffer_kept = [&](const char* after) {
     SCOPED_TRACE(after);
     const Module1& now = record();
-    EXPECT_EQ(now.term_count, assembling.term_count);
-    EXPECT_EQ(now.term_value, assembling.term_value);
-    EXPECT_EQ(now.term_op, assembling.term_op);
-    EXPECT_EQ(now.term_var, assembling.term_var);
-    EXPECT_EQ(now.group_count, assembling.group_count);
-    EXPECT_EQ(now.group_func, assembling.group_func);
-    EXPECT_EQ(now.group_first, assembling.group_first);
-    EXPECT_EQ(now.group_last, assembling.group_last);
+    EXPECT_EQ(now.buffer.term_count, assembling.buffer.term_count);
+    EXPECT_EQ(now.buffer.term_value, assembling.buffer.term_value);
+    EXPECT_EQ(now.buffer.term_op, assembling.buffer.term_op);
+    EXPECT_EQ(now.buffer.term_var, assembling.buffer.term_var);
+    EXPECT_EQ(now.buffer.group_count, assembling.buffer.group_count);
+    EXPECT_EQ(now.buffer.group_func, assembling.buffer.group_func);
+    EXPECT_EQ(now.buffer.group_first, assembling.buffer.group_first);
+    EXPECT_EQ(now.buffer.group_last, assembling.buffer.group_last);
   };
 
   offer_unknown(0);
@@ -207,9 +207,9 @@ TEST_F(Form1ComputeTest, ComputingLeavesTheExpressionBeingAssembledAsItWas) {
 
   // The assembly window goes on where it was.
   QTest::mouseClick(&control<QPushButton>(keys, "func(8)"), Qt::LeftButton);
-  EXPECT_EQ(record().group_count, 1);
-  EXPECT_EQ(record().group_first[1], 1);
-  EXPECT_EQ(record().group_last[1], 2);
+  EXPECT_EQ(record().buffer.group_count, 1);
+  EXPECT_EQ(record().buffer.group_first[1], 1);
+  EXPECT_EQ(record().buffer.group_last[1], 2);
 }
 
 }  // namespace

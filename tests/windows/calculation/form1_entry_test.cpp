@@ -156,11 +156,11 @@ TEST_F(Form1EntryTest, NewValueReachesEveryTermLinkedToTheVariable) {
   click(variable_button(0));  // the focus leaves Text1
 
   EXPECT_EQ(record().var_value[1], 7);
-  EXPECT_EQ(record().left_value[1], 1);
-  EXPECT_EQ(record().left_value[2], 7);
-  EXPECT_EQ(record().right_value[1], 7);
-  EXPECT_EQ(record().right_value[2], 2);
-  EXPECT_EQ(record().right_value[3], 7);
+  EXPECT_EQ(record().left.term_value[1], 1);
+  EXPECT_EQ(record().left.term_value[2], 7);
+  EXPECT_EQ(record().right.term_value[1], 7);
+  EXPECT_EQ(record().right.term_value[2], 2);
+  EXPECT_EQ(record().right.term_value[3], 7);
   EXPECT_TRUE(history().isEmpty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(Form1EntryTest, CommitOfTheValueAlreadyStoredChangesNothing) {
   set_equation("d", "a + 1");
   // Marks that only a recomputation or a store into the equation would overwrite.
   record().var_value[1] = 99;
-  record().right_value[1] = 42;
+  record().right.term_value[1] = 42;
 
   for (const char* same : {"3", "3.0", "3abc"}) {
     SCOPED_TRACE(same);
@@ -179,16 +179,16 @@ TEST_F(Form1EntryTest, CommitOfTheValueAlreadyStoredChangesNothing) {
     click(variable_button(1));
     EXPECT_EQ(record().var_value[0], 3);
     EXPECT_EQ(record().var_value[1], 99);
-    EXPECT_EQ(record().right_value[1], 42);
-    EXPECT_EQ(record().left_value[1], 6);
+    EXPECT_EQ(record().right.term_value[1], 42);
+    EXPECT_EQ(record().left.term_value[1], 6);
   }
 
   choose(0);
   type("4");
   click(variable_button(1));
   EXPECT_EQ(record().var_value[1], 8);
-  EXPECT_EQ(record().left_value[1], 8);
-  EXPECT_EQ(record().right_value[1], 4);
+  EXPECT_EQ(record().left.term_value[1], 8);
+  EXPECT_EQ(record().right.term_value[1], 4);
 }
 
 TEST_F(Form1EntryTest, DependentVariablesFollowTheTypedValueInSlotOrder) {
@@ -201,11 +201,11 @@ TEST_F(Form1EntryTest, DependentVariablesFollowTheTypedValueInSlotOrder) {
   type("5");
   click(variable_button(1));
   EXPECT_EQ(record().var_value[1], 10);
-  EXPECT_EQ(record().right_value[1], 10);
-  EXPECT_EQ(record().right_value[2], 5);
+  EXPECT_EQ(record().right.term_value[1], 10);
+  EXPECT_EQ(record().right.term_value[2], 5);
   // e refers to d, not to a: its expression keeps d's old value.
   EXPECT_EQ(record().var_value[2], 3);
-  EXPECT_EQ(record().left_value[1], 3);
+  EXPECT_EQ(record().left.term_value[1], 3);
   EXPECT_EQ(text1().text(), "10");
   EXPECT_TRUE(text1().isReadOnly());
 }
@@ -246,7 +246,7 @@ TEST_F(Form1EntryTest, ValueBeyondTheFloatRangeIsRefusedAndTheOldValueComesBack)
     EXPECT_EQ(take_messages(), QStringList{"エラー: オーバーフロー？"});
     EXPECT_EQ(text1().text(), "5");
     EXPECT_EQ(record().var_value[0], 5);
-    EXPECT_EQ(record().left_value[1], 5);
+    EXPECT_EQ(record().left.term_value[1], 5);
   }
   EXPECT_TRUE(history().isEmpty());
 }

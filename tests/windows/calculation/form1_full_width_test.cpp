@@ -39,7 +39,7 @@ TEST_F(Form1FullWidthTest, AFullWidthValueEqualToTheStoredOneChangesNothing) {
   define(1, "b", 16);
   define_dependent(2, "d", "b * 3");
   set_equation("a", "b + d");
-  record().var_term_value[2][1] = 5;  // what d's expression holds for b until b changes
+  record().var_expr[2].term_value[1] = 5;  // what d's expression holds for b until b changes
   offer_unknown(0);
   choose(1);
   text1().clear();
@@ -47,7 +47,7 @@ TEST_F(Form1FullWidthTest, AFullWidthValueEqualToTheStoredOneChangesNothing) {
   press_enter();
   EXPECT_EQ(record().var_value[1], 16.0F);
   EXPECT_EQ(record().var_value[2], 48.0F);
-  EXPECT_EQ(record().var_term_value[2][1], 5.0F);
+  EXPECT_EQ(record().var_expr[2].term_value[1], 5.0F);
 }
 
 }  // namespace

@@ -85,15 +85,16 @@ class Form1SearchTest : public testing::CalculationTest {
   // A side of the committed equation, with the unknown's terms at x.
   float side_at(bool left, float x) {
     Module1 m = record();
-    const auto& values = left ? m.left_value : m.right_value;
-    const auto& links = left ? m.left_var : m.right_var;
-    m.term_count = left ? m.left_count : m.right_count;
-    m.term_op = left ? m.left_op : m.right_op;
-    m.group_count = left ? m.left_group_count : m.right_group_count;
-    m.group_func = left ? m.left_group_func : m.right_group_func;
-    m.group_first = left ? m.left_group_first : m.right_group_first;
-    m.group_last = left ? m.left_group_last : m.right_group_last;
-    for (int t = 1; t <= m.term_count; ++t) m.term_value[t] = links[t] == 1 ? x : values[t];
+    const auto& values = left ? m.left.term_value : m.right.term_value;
+    const auto& links = left ? m.left.term_var : m.right.term_var;
+    m.buffer.term_count = left ? m.left.term_count : m.right.term_count;
+    m.buffer.term_op = left ? m.left.term_op : m.right.term_op;
+    m.buffer.group_count = left ? m.left.group_count : m.right.group_count;
+    m.buffer.group_func = left ? m.left.group_func : m.right.group_func;
+    m.buffer.group_first = left ? m.left.group_first : m.right.group_first;
+    m.buffer.group_last = left ? m.left.group_last : m.right.group_last;
+    for (int t = 1; t <= m.buffer.term_count; ++t)
+      m.buffer.term_value[t] = links[t] == 1 ? x : values[t];
     Silent silent;
     evaluate_expression(m, silent);
     return m.calc_failed == kTrue ? NAN : m.calc_result;
@@ -370,24 +371,24 @@ TEST_F(Form1SearchTest, KnownSideWithoutAValueIsSaidAsBeforeAnInversion) {
 // The window's own order of calls for an unknown in one term on the left side.
 float inversion_answer(Module1 m) {
   Silent silent;
-  m.term_count = m.right_count;
-  m.term_value = m.right_value;
-  m.term_op = m.right_op;
-  m.group_count = m.right_group_count;
-  m.group_func = m.right_group_func;
-  m.group_first = m.right_group_first;
-  m.group_last = m.right_group_last;
+  m.buffer.term_count = m.right.term_count;
+  m.buffer.term_value = m.right.term_value;
+  m.buffer.term_op = m.right.term_op;
+  m.buffer.group_count = m.right.group_count;
+  m.buffer.group_func = m.right.group_func;
+  m.buffer.group_first = m.right.group_first;
+  m.buffer.group_last = m.right.group_last;
   evaluate_expression(m, silent);
   m.solve_value = m.calc_result;
-  m.term_count = m.left_count;
-  m.term_value = m.left_value;
-  m.term_op = m.left_op;
-  m.group_count = m.left_group_count;
-  m.group_func = m.left_group_func;
-  m.group_first = m.left_group_first;
-  m.group_last = m.left_group_last;
-  for (int t = 1; t <= m.left_count; ++t) {
-    if (m.left_var[t] == 1) m.unknown_term = static_cast<std::uint8_t>(t);
+  m.buffer.term_count = m.left.term_count;
+  m.buffer.term_value = m.left.term_value;
+  m.buffer.term_op = m.left.term_op;
+  m.buffer.group_count = m.left.group_count;
+  m.buffer.group_func = m.left.group_func;
+  m.buffer.group_first = m.left.group_first;
+  m.buffer.group_last = m.left.group_last;
+  for (int t = 1; t <= m.left.term_count; ++t) {
+    if (m.left.term_var[t] == 1) m.unknown_term = static_cast<std::uint8_t>(t);
   }
   solve_for_unknown(m, silent);
   return m.solve_value;

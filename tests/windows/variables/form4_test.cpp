@@ -74,7 +74,7 @@ TEST_F(Form4Test, ExpressionWithoutVariablesGivesAPlainValue) {
   EXPECT_EQ(record().var_count, 2);
   EXPECT_EQ(record().var_is_expr[1], kFalse);
   EXPECT_EQ(record().var_detail[1], "kept");
-  EXPECT_EQ(record().var_term_count[1], 0);
+  EXPECT_EQ(record().var_expr[1].term_count, 0);
 }
 
 TEST_F(Form4Test, ExpressionWithAVariableIsStoredWithTheVariable) {
@@ -87,17 +87,17 @@ TEST_F(Form4Test, ExpressionWithAVariableIsStoredWithTheVariable) {
   EXPECT_FLOAT_EQ(r.var_value[1], static_cast<float>(std::sqrt(1.5) * 2));
   EXPECT_EQ(r.var_is_expr[1], kTrue);
   EXPECT_EQ(r.var_detail[1], "√(a)・2");
-  EXPECT_EQ(r.var_term_count[1], 2);
-  EXPECT_EQ(r.var_term_value[1][1], 1.5f);
-  EXPECT_EQ(r.var_term_op[1][1], kOpMultiply);
-  EXPECT_EQ(r.var_term_var[1][1], 1);
-  EXPECT_EQ(r.var_term_value[1][2], 2);
-  EXPECT_EQ(r.var_term_op[1][2], kOpNone);
-  EXPECT_EQ(r.var_term_var[1][2], 0);
-  EXPECT_EQ(r.var_group_count[1], 1);
-  EXPECT_EQ(r.var_group_func[1][1], kFnSqrt);
-  EXPECT_EQ(r.var_group_first[1][1], 1);
-  EXPECT_EQ(r.var_group_last[1][1], 1);
+  EXPECT_EQ(r.var_expr[1].term_count, 2);
+  EXPECT_EQ(r.var_expr[1].term_value[1], 1.5f);
+  EXPECT_EQ(r.var_expr[1].term_op[1], kOpMultiply);
+  EXPECT_EQ(r.var_expr[1].term_var[1], 1);
+  EXPECT_EQ(r.var_expr[1].term_value[2], 2);
+  EXPECT_EQ(r.var_expr[1].term_op[2], kOpNone);
+  EXPECT_EQ(r.var_expr[1].term_var[2], 0);
+  EXPECT_EQ(r.var_expr[1].group_count, 1);
+  EXPECT_EQ(r.var_expr[1].group_func[1], kFnSqrt);
+  EXPECT_EQ(r.var_expr[1].group_first[1], 1);
+  EXPECT_EQ(r.var_expr[1].group_last[1], 1);
   EXPECT_EQ(r.var_count, 2);
 }
 
@@ -139,13 +139,13 @@ TEST_F(Form4Test, StoresTheValueItOpenedWithAndTheExpressionItClosesWith) {
   type(box(*window, "Text1"), "d");
   click(*window, "Command1");
   EXPECT_EQ(record().var_value[1], 3);
-  EXPECT_EQ(record().var_term_count[1], 3);
+  EXPECT_EQ(record().var_expr[1].term_count, 3);
   EXPECT_EQ(record().var_detail[1], "a・2") << "the line written at opening";
 }
 
 TEST_F(Form4Test, ReplacesAnExpressionLeftInAFreedSlot) {
   record().var_is_expr[1] = kTrue;
-  record().var_term_count[1] = 2;
+  record().var_expr[1].term_count = 2;
   Form4* window = open(number("9"));
   ASSERT_NE(window, nullptr);
   type(box(*window, "Text1"), "n");
