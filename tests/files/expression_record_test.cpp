@@ -28,28 +28,26 @@ constexpr std::int16_t kStaleCell = 77;
 Module1 stale_record() {
   Module1 m;
   auto mark = [](auto& cells, auto value) { cells.fill(value); };
-  for (auto* cells : {&m.right.term_op, &m.right.term_var, &m.right.group_func,
-                      &m.right.group_first, &m.right.group_last, &m.left.term_op, &m.left.term_var,
-                      &m.left.group_func, &m.left.group_first, &m.left.group_last,
-                      &m.frac_num_first, &m.frac_num_last, &m.frac_den_first, &m.frac_den_last}) {
+  auto mark_side = [&mark](Side& side) {
+    mark(side.term_value, kStaleValue);
+    for (auto* cells :
+         {&side.term_op, &side.term_var, &side.group_func, &side.group_first, &side.group_last}) {
+      mark(*cells, kStaleCell);
+    }
+    side.term_count = 9;
+    side.group_count = 9;
+  };
+  mark_side(m.right);
+  mark_side(m.left);
+  for (auto* cells : {&m.frac_num_first, &m.frac_num_last, &m.frac_den_first, &m.frac_den_last}) {
     mark(*cells, kStaleCell);
   }
-  mark(m.right.term_value, kStaleValue);
-  mark(m.left.term_value, kStaleValue);
   mark(m.var_value, kStaleValue);
   mark(m.var_detail, std::string("stale"));
   for (int v = 0; v < kVarSlots; ++v) {
-    mark(m.var_expr[v].term_value, kStaleValue);
-    for (auto* cells : {&m.var_expr[v].term_op, &m.var_expr[v].term_var, &m.var_expr[v].group_func,
-                        &m.var_expr[v].group_first, &m.var_expr[v].group_last}) {
-      mark(*cells, kStaleCell);
-    }
-    m.var_expr[v].term_count = 9;
-    m.var_expr[v].group_count = 9;
+    mark_side(m.var_expr[v]);
     m.var_is_expr[v] = kTrue;
   }
-  m.right.term_count = m.left.term_count = 9;
-  m.right.group_count = m.left.group_count = 9;
   m.var_count = 9;
   m.buffer.term_count = 4;
   m.left_fixed = kTrue;
@@ -122,6 +120,17 @@ void expect_cells(const Source& source, const Target& target, int count, const c
   }
 }
 
+// Terms 1 … terms and groups 1 … groups as saved, every cell past them as it stood.
+void expect_side(const Side& saved, const Side& opened, int terms, int groups,
+                 const std::string& name) {
+  expect_cells(saved.term_value, opened.term_value, terms, (name + "_value").c_str());
+  expect_cells(saved.term_op, opened.term_op, terms, (name + "_op").c_str());
+  expect_cells(saved.term_var, opened.term_var, terms, (name + "_var").c_str());
+  expect_cells(saved.group_first, opened.group_first, groups, (name + "_group_first").c_str());
+  expect_cells(saved.group_last, opened.group_last, groups, (name + "_group_last").c_str());
+  expect_cells(saved.group_func, opened.group_func, groups, (name + "_group_func").c_str());
+}
+
 class ExpressionRecordTest : public testing::FolderTest {};
 
 TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
@@ -137,19 +146,11 @@ TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
   files::apply_record(files::read_expression_file("eq"), opened);
 
   ASSERT_EQ(opened.right.term_count, 4);
-  expect_cells(saved.right.term_value, opened.right.term_value, 4, "right_value");
-  expect_cells(saved.right.term_op, opened.right.term_op, 4, "right_op");
-  expect_cells(saved.right.term_var, opened.right.term_var, 4, "right_var");
   ASSERT_EQ(opened.right.group_count, 2);
-  expect_cells(saved.right.group_first, opened.right.group_first, 2, "right_group_first");
-  expect_cells(saved.right.group_last, opened.right.group_last, 2, "right_group_last");
-  expect_cells(saved.right.group_func, opened.right.group_func, 2, "right_group_func");
+  expect_side(saved.right, opened.right, 4, 2, "right");
   ASSERT_EQ(opened.left.term_count, 1);
-  expect_cells(saved.left.term_value, opened.left.term_value, 1, "left_value");
-  expect_cells(saved.left.term_op, opened.left.term_op, 1, "left_op");
-  expect_cells(saved.left.term_var, opened.left.term_var, 1, "left_var");
   ASSERT_EQ(opened.left.group_count, 0);
-  expect_cells(saved.left.group_first, opened.left.group_first, 0, "left_group_first");
+  expect_side(saved.left, opened.left, 1, 0, "left");
   // Records 1 and 2: the second closes the list and keeps its stale denominator cells.
   expect_cells(saved.frac_num_first, opened.frac_num_first, 2, "frac_num_first");
   expect_cells(saved.frac_num_last, opened.frac_num_last, 2, "frac_num_last");
@@ -166,16 +167,7 @@ TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
     EXPECT_EQ(opened.var_expr[v].group_count, kept ? saved.var_expr[v].group_count : 9) << v;
     const int terms = kept ? saved.var_expr[v].term_count : 0;
     const int groups = kept ? saved.var_expr[v].group_count : 0;
-    expect_cells(saved.var_expr[v].term_value, opened.var_expr[v].term_value, terms,
-                 "var_term_value");
-    expect_cells(saved.var_expr[v].term_op, opened.var_expr[v].term_op, terms, "var_term_op");
-    expect_cells(saved.var_expr[v].term_var, opened.var_expr[v].term_var, terms, "var_term_var");
-    expect_cells(saved.var_expr[v].group_first, opened.var_expr[v].group_first, groups,
-                 "var_group_first");
-    expect_cells(saved.var_expr[v].group_last, opened.var_expr[v].group_last, groups,
-                 "var_group_last");
-    expect_cells(saved.var_expr[v].group_func, opened.var_expr[v].group_func, groups,
-                 "var_group_func");
+    expect_side(saved.var_expr[v], opened.var_expr[v], terms, groups, "var_term");
   }
   // Cell 0 is never written, and fields outside the file are the caller's.
   EXPECT_EQ(opened.right.term_op[0], kStaleCell);
