@@ -27,6 +27,11 @@ inline constexpr std::string_view kFavouritesLineNotUtf8Text =
     "%1 行目が UTF-8 の文字列ではありません";
 inline constexpr std::string_view kFavouritesLineUnreadableText = "%1 行目を読めません（%2）";
 
+// A file whose last record was cut short (a crash in the middle of an append): the whole records
+// before it are used, and this is said once (the file's name).
+inline constexpr std::string_view kCutRecordDroppedText =
+    "「%1」の最後の記録は途中で切れていたため、読み飛ばしました";
+
 // What is said about a PP row that reached no result and has no reason of its own.
 inline constexpr std::string_view kNoResultText = "結果がありません";
 
@@ -39,6 +44,7 @@ inline constexpr std::array kFileTexts = {
     kFavouritesNotReadText,
     kFavouritesLineNotUtf8Text,
     kFavouritesLineUnreadableText,
+    kCutRecordDroppedText,
     kNoResultText,
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/search_solver.h"
+#include "engine/solve_equation.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ bool cells_zero(const zarukusu::Module1& m) {
          m.work.group_first[0] == 0 && m.work.group_last[0] == 0 && m.work.group_func[0] == 0;
 }
 
+// Every cell alike, bit for bit: a NaN term is the same NaN.
+bool same_bits(const zarukusu::Side& a, const zarukusu::Side& b) {
+  return a.term_count == b.term_count && a.group_count == b.group_count &&
+         std::memcmp(a.term_value.data(), b.term_value.data(), sizeof a.term_value) == 0 &&
+         a.term_op == b.term_op && a.term_var == b.term_var && a.group_func == b.group_func &&
+         a.group_first == b.group_first && a.group_last == b.group_last;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,17 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same terms as both sides of an equation, solved by search for slot 0.
   Module1 searched = m;
-  searched.left.term_count = m.buffer.term_count;
-  searched.left.term_value = m.buffer.term_value;
-  searched.left.term_op = m.buffer.term_op;
-  searched.left.term_var = m.buffer.term_var;
-  searched.left.group_count = m.buffer.group_count;
-  searched.left.group_first = m.buffer.group_first;
-  searched.left.group_last = m.buffer.group_last;
-  searched.left.group_func = m.buffer.group_func;
+  searched.left = m.buffer;
   searched.right.term_count = 1;
   searched.right.term_value[1] = m.solve_value;
+  Module1 equation = searched;
   solve_by_search(searched, silent, 0);
   if (!cells_zero(searched)) std::abort();
+
+  // The same equation as the calculation window solves it: inversion or search.
+  solve_equation(equation, 0, silent);
+  if (!cells_zero(equation) || !same_bits(equation.buffer, m.buffer)) std::abort();
   return 0;
 }

@@ -28,6 +28,11 @@ inline constexpr WindowMessage kNoClosingBracket{kError, "閉じる括弧があ�
 inline constexpr WindowMessage kOperatorAfterBracket{
     kError, "閉じた括弧の後には、先に演算子を入力してください"};
 inline constexpr WindowMessage kChooseFromLeft{kError, "左から順に選択してください"};
+// A side is committed only whole: with its groups and powers closed.
+inline constexpr WindowMessage kGroupOpen{
+    kError, "括弧「%1」が閉じていません。「)」で閉じてから確定してください"};
+inline constexpr WindowMessage kPowerOpen{
+    kError, "「乗開始(」が閉じていません。「)乗終わり」で閉じてから確定してください"};
 inline constexpr WindowMessage kNoMoreVariables{kError, "変数はこれ以上定義できません"};
 // Its keyboard and the clipboard.
 inline constexpr WindowMessage kUnknownWord{kError, "「%1」という関数も変数もありません"};
@@ -53,6 +58,8 @@ inline constexpr WindowMessage kNamesQuote{kError,
                                            "式の名前とファイル名には「\"」と改行を使えません。"};
 inline constexpr WindowMessage kProgramFileName{
     kError, "「%1」はこのプログラムが使うファイルの名前です。別の名前にしてください。"};
+inline constexpr WindowMessage kReplaceFile{kConfirm,
+                                            "「%1」はすでにあるファイルです。置き換えますか？"};
 inline constexpr WindowMessage kNotStorable{kError, "この式は保存できません：%1"};
 inline constexpr WindowMessage kShownTextQuote{
     kError, "式の表示「%1」に「\"」か改行があるため、保存できません。"};
@@ -79,7 +86,13 @@ inline constexpr WindowMessage kPpProgramFileName{
 inline constexpr WindowMessage kPpFileUnwritable{kError, "PPファイル「%1」に書き込めません"};
 inline constexpr WindowMessage kValuesTooLarge{kError, "値が大きすぎます"};
 inline constexpr WindowMessage kBadVariable{kError, "変数名が不正です"};
+inline constexpr WindowMessage kPpBadStep{kError, "刻み幅には０以外の数を入力してください"};
+inline constexpr WindowMessage kPpStepAway{
+    kError, "この刻み幅では終了値に近づきません。刻み幅の符号を変えてください"};
 inline constexpr WindowMessage kFinished{kConfirm, "終了しました"};
+// The values of the stepped variable whose rows reached no result, joined by "、".
+inline constexpr WindowMessage kFinishedWithoutResults{
+    kConfirm, "終了しました。結果の出なかった行があります：%1"};
 inline constexpr WindowMessage kTableFull{kStopped, "データが最大になりました"};
 // The PP view.
 inline constexpr WindowMessage kChartUnsaved{kError, "グラフを「%1」に保存できません"};
@@ -91,6 +104,8 @@ inline constexpr std::array kWindowMessages = {
     kNoClosingBracket,
     kOperatorAfterBracket,
     kChooseFromLeft,
+    kGroupOpen,
+    kPowerOpen,
     kNoMoreVariables,
     kUnknownWord,
     kPasteNotANumber,
@@ -103,6 +118,7 @@ inline constexpr std::array kWindowMessages = {
     kNoFileName,
     kNamesQuote,
     kProgramFileName,
+    kReplaceFile,
     kNotStorable,
     kShownTextQuote,
     kVariableQuote,
@@ -118,7 +134,10 @@ inline constexpr std::array kWindowMessages = {
     kPpFileUnwritable,
     kValuesTooLarge,
     kBadVariable,
+    kPpBadStep,
+    kPpStepAway,
     kFinished,
+    kFinishedWithoutResults,
     kTableFull,
     kChartUnsaved,
 };
