@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/calculation.h"
@@ -45,11 +46,49 @@ int last_term_of(const Side& side, int var) {
 
 EvaluationStatus status_of(const detail::Calculation& calculation) {
   if (calculation.broken_record()) return EvaluationStatus::kBroken;
-  return calculation.failed() ? EvaluationStatus::kNoValue : EvaluationStatus::kValue;
+  if (calculation.failed()) return EvaluationStatus::kNoValue;
+  return calculation.showed_message() ? EvaluationStatus::kError : EvaluationStatus::kValue;
 }
 
+// The outcome of a solve whose known side had no value.
 SolveStatus solve_status_of(EvaluationStatus status) {
-  return status == EvaluationStatus::kBroken ? SolveStatus::kBroken : SolveStatus::kNoValue;
+  switch (status) {
+    case EvaluationStatus::kBroken:
+      return SolveStatus::kBroken;
+    case EvaluationStatus::kError:
+      return SolveStatus::kError;
+    default:
+      return SolveStatus::kNoValue;
+  }
+}
+
+// Messages are not shown: the search that lists the other roots is the program's own business.
+class Unshown : public Messages {
+ public:
+  void show(std::string_view, std::string_view) override {}
+};
+
+// Two roots closer than this, relative to their size, are one: the inversion and the search reach
+// the same root along different roundings.
+bool same_root(float a, float b) {
+  return std::fabs(double{a} - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// After the inversion: the roots the search confirms besides the answer. The registers stay as
+// the inversion left them.
+void add_other_roots(Module1& m, int unknown, SolveResult& result) {
+  const float calc_result = m.calc_result;
+  const std::int16_t calc_failed = m.calc_failed;
+  Unshown unshown;
+  const SearchSolution solution =
+      zarukusu::solve_by_search(m, unshown, static_cast<std::int16_t>(unknown));
+  m.calc_result = calc_result;
+  m.calc_failed = calc_failed;
+  result.roots = {result.value};
+  for (const float root : solution.roots) {
+    if (!same_root(root, result.value)) result.roots.push_back(root);
+  }
+  result.more_roots = solution.more_roots;
 }
 
 // The unknown in one term (m.unknown_term) of a shape the inversion undoes: the other side's
@@ -57,7 +96,7 @@ SolveStatus solve_status_of(EvaluationStatus status) {
 void solve_by_inversion(Module1& m, const Side& known, const Side& unknown_side, Messages& messages,
                         SolveResult& result) {
   const EvaluationResult other = evaluate_side(m, known, messages);
-  if (other.status != EvaluationStatus::kValue) {
+  if (other.status != EvaluationStatus::kValue && other.status != EvaluationStatus::kError) {
     // The other side has no value: there is nothing to solve against.
     result.status = solve_status_of(other.status);
     return;
@@ -79,6 +118,8 @@ void solve_by_inversion(Module1& m, const Side& known, const Side& unknown_side,
     result.status = calculation.broken_record() ? SolveStatus::kBroken : SolveStatus::kNoValue;
   } else if (calculation.stopped()) {
     result.status = SolveStatus::kRefused;
+  } else if (!result.messages.empty()) {
+    result.status = SolveStatus::kError;
   } else {
     result.status = SolveStatus::kSolved;
   }
@@ -118,9 +159,12 @@ void solve_by_search(Module1& m, int unknown, Messages& messages, SolveResult& r
 
 }  // namespace
 
+bool EvaluationResult::has_value() const {
+  return status == EvaluationStatus::kValue && std::isfinite(value);
+}
+
 bool SolveResult::has_value() const {
-  return (status == SolveStatus::kSolved || status == SolveStatus::kRefused) &&
-         std::isfinite(value);
+  return status == SolveStatus::kSolved && std::isfinite(value);
 }
 
 EvaluationResult evaluate_side(Module1& m, const Side& side, Messages& messages) {
@@ -153,6 +197,7 @@ SolveResult solve_equation(Module1& m, int unknown, Messages& messages) {
   const bool one_term = terms_of(m.left, unknown) + terms_of(m.right, unknown) == 1;
   if (one_term && inversion_can_solve(unknown_side, term)) {
     solve_by_inversion(m, known_side, unknown_side, kept, result);
+    if (result.status == SolveStatus::kSolved) add_other_roots(m, unknown, result);
     return result;
   }
   for (const Side* side : {&m.left, &m.right}) {
@@ -189,8 +234,10 @@ void recompute_dependent_variables(Module1& m, int changed, Messages& messages) 
     for (int t = 1; t <= terms; ++t) {
       if (expression.term_var[t] - 1 == changed) expression.term_value[t] = value;
     }
-    // A failed evaluation leaves a NaN: the variable then shows that it has no value.
-    m.var_value[i] = evaluate_side(m, expression, messages).value;
+    // An evaluation without a result leaves a NaN: the variable then shows that it has no value.
+    const EvaluationResult evaluated = evaluate_side(m, expression, messages);
+    m.var_value[i] =
+        evaluated.has_value() ? evaluated.value : std::numeric_limits<float>::quiet_NaN();
     store_linked_value(m, i, m.var_value[i]);
   }
   store_linked_value(m, changed, m.var_value[changed]);

@@ -21,8 +21,12 @@ struct ShownMessage {
   bool operator==(const ShownMessage&) const = default;
 };
 
+// A computation during which the engine showed an error (a division by zero, a value outside a
+// function's domain, ...) has no result: the engine went on around the step, and the number it
+// reached is not the value asked for.
 enum class EvaluationStatus {
-  kValue,    // value is the side's value (messages may have been shown on the way)
+  kValue,    // value is the side's value; no message was shown
+  kError,    // an error was shown on the way: no result (value is what the engine reached)
   kNoValue,  // the evaluation reached no finite number
   kBroken,   // the side's record holds an index out of range
 };
@@ -31,17 +35,21 @@ struct EvaluationResult {
   EvaluationStatus status = EvaluationStatus::kValue;
   float value = 0;
   std::vector<ShownMessage> messages;
+
+  // A number to show as the side's value.
+  bool has_value() const;
 };
 
 // The value of `side`, also left in calc_result (a NaN when there is none).
 EvaluationResult evaluate_side(Module1& m, const Side& side, Messages& messages);
 
 enum class SolveStatus {
-  kSolved,         // value is the unknown's value (messages may have been shown on the way)
+  kSolved,         // value is the unknown's value; no message was shown
   kNoSolution,     // no real value of the unknown fits the equation
   kUnknownAbsent,  // no term of either side is the unknown: nothing was computed
-  kRefused,        // the inversion refused a value (its message says which); value is the value
-                   // reached before it
+  kRefused,        // the inversion refused a value (its message says which): no result; value is
+                   // the value reached before it
+  kError,          // an error was shown on the way: no result (value is what the engine reached)
   kNoValue,        // a side, or the solve, reached no finite number
   kBroken,         // a side's record holds an index out of range
 };
@@ -49,29 +57,30 @@ enum class SolveStatus {
 struct SolveResult {
   SolveStatus status = SolveStatus::kUnknownAbsent;
   float value = std::numeric_limits<float>::quiet_NaN();  // a number only when has_value()
-  // The search's roots: the answer first, then by increasing magnitude, the positive one first
-  // on a tie; empty after the inversion, which finds one root.
+  // Every root found when solved: the answer first, then the other roots the search confirmed,
+  // by increasing magnitude, the positive one first on a tie.
   std::vector<float> roots;
   bool more_roots = false;  // the search left places further out unsearched
   std::vector<ShownMessage> messages;
 
-  // A number to show as the answer: solved, or refused after reaching one.
+  // A number to show as the answer.
   bool has_value() const;
 };
 
 // Solves the equation left = right of the record for variable slot `unknown`. The unknown's term
 // is the last one linked to it, on the right side before the left. With the unknown in that one
 // term only, and a shape the inversion can undo, the other side is evaluated and the inversion
-// solves; otherwise every side without the unknown must have a value, and the search finds the
-// roots. Registers as a solve leaves them: solve_value holds the answer (kept as it was when there
-// is no solution); the assembly buffer is not touched.
+// solves, and the search, its messages held back, lists the other roots; otherwise every side
+// without the unknown must have a value, and the search finds the roots. Registers as a solve
+// leaves them: solve_value holds the answer (kept as it was when there is no solution); the
+// assembly buffer is not touched.
 SolveResult solve_equation(Module1& m, int unknown, Messages& messages);
 
 // Gives the new value of variable slot `changed` (already in var_value) to the dependent
 // variables' stored expressions, evaluates each dependent variable once, in slot order, and
 // gives every new value to the terms of the equation linked to it; then gives the changed
 // variable's value to its own terms of the equation. A dependent variable whose expression has no
-// value takes a NaN.
+// value, or showed an error, takes a NaN.
 void recompute_dependent_variables(Module1& m, int changed, Messages& messages);
 
 // Gives `value` to every term of the left and right sides linked to variable slot `var`.

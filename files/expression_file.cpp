@@ -78,7 +78,15 @@ Records file_records(const ExpressionFile& file) {
 
 class Cursor {
  public:
-  explicit Cursor(const QString& path) : path_(path), in_(RecordReader::from_file(path)) {}
+  explicit Cursor(const QString& path) : path_(path), in_(RecordReader::from_file(path)) {
+    // An equation is written whole or not at all, never appended to: without its last line end
+    // it is not the file that was written.
+    if (in_.cut_record_dropped()) {
+      throw RecordError(
+          (path_ + QStringLiteral(": the last record has no line end: the file was cut short"))
+              .toStdString());
+    }
+  }
 
   RecordReader& in() { return in_; }
   void end_record() {

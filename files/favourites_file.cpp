@@ -7,6 +7,7 @@
 
 #include "files/record_file.h"
 #include "files/texts.h"
+#include "files/whole_records.h"
 
 namespace zarukusu::files {
 
@@ -61,7 +62,8 @@ FavouritesRead read_favourites(const QString& path) {
   }
 
   // Line by line, so that a damaged line keeps every favourite before it.
-  const std::vector<QByteArray> lines = split_lines(bytes);
+  const qsizetype whole = whole_records_length(bytes);
+  const std::vector<QByteArray> lines = split_lines(bytes.first(whole));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto number = static_cast<qulonglong>(i + 1);
     QStringDecoder decode(QStringDecoder::Utf8);
@@ -77,6 +79,7 @@ FavouritesRead read_favourites(const QString& path) {
       return read;
     }
   }
+  read.cut_record_dropped = whole < bytes.size();
   return read;
 }
 

@@ -21,10 +21,13 @@ struct FavouritesRead {
   std::vector<Favourite> favourites;  // every record read whole, in file order
   // Why the file could not be read to its end; empty when it was, or when there is no file.
   QString problem;
+  // The file was read to its end but for a last record cut short by a crash, set aside.
+  bool cut_record_dropped = false;
 };
 
 // Reads the records one by one and stops at the first that cannot be read, keeping those
-// before it. A missing file is an empty list.
+// before it. A missing file is an empty list. A last line without a line end is a record cut
+// short: it is set aside, not read.
 FavouritesRead read_favourites(const QString& path);
 
 // Replaces the file with the given list, or leaves it as it was: throws files::RecordError

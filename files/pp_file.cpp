@@ -1,5 +1,7 @@
 #include "files/pp_file.h"
 
+#include "files/shared_file_lock.h"
+
 namespace zarukusu::files {
 
 namespace {
@@ -18,7 +20,9 @@ QString pp_record_label(int record_no) {
 }
 
 PpFile::PpFile(const QString& path, Mode mode)
-    : file_(path, mode == Mode::Replace ? files::RecordFile::Mode::Replace
+    : path_(path),
+      mode_(mode),
+      file_(path, mode == Mode::Replace ? files::RecordFile::Mode::Replace
                                         : files::RecordFile::Mode::Append) {}
 
 void PpFile::write(int record_no, double value, std::optional<double> result) {
@@ -33,6 +37,13 @@ void PpFile::write(int record_no, double value, std::optional<double> result) {
 }
 
 void PpFile::close() {
+  if (mode_ == Mode::Replace) {
+    file_.commit();
+    return;
+  }
+  // Another program may be appending to the same table: the cut-back to the whole records and
+  // the append are one change. Held only here, not while the point is computed.
+  const SharedFileLock lock(path_);
   file_.commit();
 }
 

@@ -19,7 +19,7 @@ class PpFile {
  public:
   enum class Mode {
     Replace,  // a continuous run: created, or an old file replaced
-    Append,   // a one-point run: added to the end, created if missing
+    Append,   // a one-point run: added to the end, created if missing, under the file's lock
   };
 
   // Throws files::RecordError when the file cannot be created or opened.
@@ -28,10 +28,13 @@ class PpFile {
   // A step without a finite result has an empty text where the result stands, which no reader
   // of the file can take for a number. Throws files::RecordError.
   void write(int record_no, double value, std::optional<double> result);
-  // Keeps what was written; without it the file stays as it was. Throws files::RecordError.
+  // Keeps what was written; without it the file stays as it was. Throws files::RecordError, or
+  // files::FileInUse when another program holds the file for longer than a change waits.
   void close();
 
  private:
+  QString path_;
+  Mode mode_;
   files::RecordFile file_;
 };
 

@@ -26,7 +26,8 @@ std::optional<double> read_result(RecordReader& reader) {
 
 }  // namespace
 
-PpRows read_pp_file(const QString& path) {
+PpRows read_pp_file(const QString& path, bool* cut_record_dropped) {
+  if (cut_record_dropped != nullptr) *cut_record_dropped = false;
   const QString name = QFileInfo(path).fileName();
   RecordReader reader = [&] {
     try {
@@ -52,6 +53,7 @@ PpRows read_pp_file(const QString& path) {
                .arg(QString::fromStdString(error.what())));
     }
   }
+  if (cut_record_dropped != nullptr) *cut_record_dropped = reader.cut_record_dropped();
   return rows;
 }
 

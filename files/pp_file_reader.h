@@ -15,7 +15,8 @@ class PpReadError : public std::runtime_error {
 };
 
 // Every record of a PP file, read whole before anything is returned: a file broken anywhere
-// gives no rows at all. Throws PpReadError.
-PpRows read_pp_file(const QString& path);
+// gives no rows at all. Throws PpReadError. A last record cut short by a crash is set aside, the
+// whole ones before it read; `cut_record_dropped`, where given, tells whether one was.
+PpRows read_pp_file(const QString& path, bool* cut_record_dropped = nullptr);
 
 }  // namespace zarukusu::files

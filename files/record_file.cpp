@@ -8,6 +8,7 @@
 
 #include "files/record_file.h"
 #include "files/record_notation.h"
+#include "files/whole_records.h"
 
 namespace zarukusu::files {
 
@@ -30,7 +31,7 @@ struct RecordFile::Impl {
   std::optional<QSaveFile> replacement;  // Replace: the temporary beside the file
   std::optional<QFile> target;           // Append: the file itself
   QByteArray pending;                    // Append: the records kept back until commit
-  qint64 earlier_size = 0;               // Append: where the file ended before
+  qint64 earlier_size = 0;               // Append: where its whole records end
   bool created = false;                  // Append: the file did not exist before
   bool committed = false;
 
@@ -62,8 +63,24 @@ struct RecordFile::Impl {
     if (!file.commit()) fail("cannot be written", file);
   }
 
+  // Where the whole records of the file end; beyond lies a record cut short by a crash, which
+  // the records appended now must not join.
+  qint64 whole_records_end() const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) fail("cannot be appended to", file);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) fail("cannot be appended to", file);
+    return whole_records_length(bytes);
+  }
+
   void commit_append() {
     QFile& file = *target;
+    if (!created) {
+      earlier_size = whole_records_end();
+      if (file.size() > earlier_size && !file.resize(earlier_size)) {
+        fail("cannot be appended to", file);
+      }
+    }
     const bool written = file.write(pending) == pending.size() && file.flush();
     if (written && sync_to_disk(file)) {
       file.close();
@@ -72,8 +89,8 @@ struct RecordFile::Impl {
     const int error = errno;
     const QString reason =
         written ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
-    // No half record stays behind: the file is cut back to where it ended (or removed when this
-    // append made it).
+    // No half record stays behind: the file is cut back to its whole records (or removed when
+    // this append made it).
     if (created) {
       file.close();
       file.remove();
@@ -100,7 +117,6 @@ RecordFile::RecordFile(const QString& path, Mode mode) : impl_(std::make_unique<
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
       impl_->fail("cannot be appended to", file);
     }
-    impl_->earlier_size = file.size();
   }
 }
 

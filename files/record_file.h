@@ -53,12 +53,15 @@ class RecordWriter {
 class RecordReader {
  public:
   // Reads the whole file; throws RecordError when it cannot be opened, is not UTF-8 or holds
-  // an unterminated quote (the message names the file).
+  // an unterminated quote (the message names the file). A last line without a line end is a
+  // record cut short: it is set aside unread (see whole_records.h).
   static RecordReader from_file(const QString& path);
   // Line ends CR LF or LF; a final line end does not start another record.
   static RecordReader from_text(const QString& text);
 
   bool at_end() const;  // no more records
+  // The file ended in a record cut short, which was set aside.
+  bool cut_record_dropped() const { return cut_record_dropped_; }
   // The next field of the current record is a quoted text: for a field that holds either a
   // text or a number.
   bool text_next() const;
@@ -85,6 +88,7 @@ class RecordReader {
   [[noreturn]] void fail(const QString& what) const;
 
   QString source_;  // the file read, named in errors
+  bool cut_record_dropped_ = false;
   std::vector<std::vector<Field>> records_;
   std::size_t record_ = 0;
   std::size_t field_ = 0;
@@ -92,10 +96,12 @@ class RecordReader {
 
 // Writes records to a file. Replace writes a temporary beside the file and renames it over the
 // old one on commit, only once every byte was flushed and synced without error, so a failed
-// write never destroys the old file; append adds to the end, synced to the disk, and a failed
-// or short append is cut back to the file's earlier length. The records written are kept back
-// until commit; without a commit (an exception on the way) the file is left as it was, in both
-// modes.
+// write never destroys the old file; append first cuts the file back to its whole records (a
+// record cut short by a crash stays no part of it), then adds to the end, synced to the disk,
+// and a failed or short append is cut back to those whole records. The records written are kept
+// back until commit; without a commit (an exception on the way) the file is left as it was, in
+// both modes. A caller that shares the file with other programs holds its lock over the commit
+// of an append.
 class RecordFile {
  public:
   enum class Mode { Replace, Append };

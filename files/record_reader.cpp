@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "files/record_file.h"
 #include "files/record_notation.h"
+#include "files/whole_records.h"
 
 namespace zarukusu::files {
 
@@ -98,12 +99,15 @@ RecordReader RecordReader::from_file(const QString& path) {
   if (file.error() != QFileDevice::NoError) {
     throw RecordError(path.toStdString() + ": cannot be read: " + file.errorString().toStdString());
   }
+  // The cut record is set aside before decoding: a crash may have cut it inside a character.
+  const qsizetype whole = whole_records_length(bytes);
   QStringDecoder decode(QStringDecoder::Utf8);
-  const QString text = decode(bytes);
+  const QString text = decode(QByteArrayView(bytes).first(whole));
   if (decode.hasError()) throw RecordError(path.toStdString() + ": is not UTF-8 text");
   try {
     RecordReader reader = from_text(text);
     reader.source_ = path;
+    reader.cut_record_dropped_ = whole < bytes.size();
     return reader;
   } catch (const RecordError& error) {
     throw RecordError(path.toStdString() + ": " + error.what());

@@ -20,8 +20,9 @@ RecordWriter entry_record(const QString& path, const TitleEntry& entry) {
 
 }  // namespace
 
-std::vector<TitleEntry> read_title_index(const QString& path) {
+std::vector<TitleEntry> read_title_index(const QString& path, bool* cut_record_dropped) {
   std::vector<TitleEntry> entries;
+  if (cut_record_dropped != nullptr) *cut_record_dropped = false;
   // A broken link or nothing at all: no equation was saved here yet.
   if (!QFileInfo::exists(path)) return entries;
   RecordReader in = RecordReader::from_file(path);
@@ -32,6 +33,7 @@ std::vector<TitleEntry> read_title_index(const QString& path) {
     in.end_record();
     entries.push_back(entry);
   }
+  if (cut_record_dropped != nullptr) *cut_record_dropped = in.cut_record_dropped();
   return entries;
 }
 

@@ -15,11 +15,13 @@ struct TitleEntry {
 };
 
 // Every entry, oldest first. A missing index is an empty one; a malformed one throws
-// files::RecordError naming the file.
-std::vector<TitleEntry> read_title_index(const QString& path);
+// files::RecordError naming the file. A last entry cut short by a crash is set aside, the whole
+// ones before it read; `cut_record_dropped`, where given, tells whether one was.
+std::vector<TitleEntry> read_title_index(const QString& path, bool* cut_record_dropped = nullptr);
 
-// Adds one entry at the end, creating the index if it is missing; on an error (a text that
-// cannot be stored, a file that cannot be written) the index is left as it was.
+// Adds one entry at the end, creating the index if it is missing, after cutting the index back
+// to its whole entries; on an error (a text that cannot be stored, a file that cannot be
+// written) the index is left with those. The caller holds the index's lock.
 void append_title(const QString& path, const TitleEntry& entry);
 
 // Replaces the whole index with these entries (none leaves an empty file); the old index stays

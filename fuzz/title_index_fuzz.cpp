@@ -1,5 +1,7 @@
 // Arbitrary bytes read as the title index. An index that is read is written back, by rewriting
-// and by appending its last entry, as a file that reads as the same entries.
+// and by appending its last entry, as a file that reads as the same entries; and an entry
+// appended to the bytes as they are follows the entries read, whether the bytes ended in an
+// entry cut short or not.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       zarukusu::files::append_title(copy, entries.back());
     }
     if (zarukusu::files::read_title_index(copy) != entries) std::abort();
+
+    const QString appended = files.write("appended", data, size);
+    const zarukusu::files::TitleEntry added{"式", "f"};
+    zarukusu::files::append_title(appended, added);
+    bool cut_record_dropped = true;
+    std::vector<zarukusu::files::TitleEntry> after =
+        zarukusu::files::read_title_index(appended, &cut_record_dropped);
+    if (cut_record_dropped || after.empty() || after.back() != added) std::abort();
+    after.pop_back();
+    if (after != entries) std::abort();
   } catch (const zarukusu::files::RecordError&) {
     std::abort();  // an entry that was read could not be written back
   }

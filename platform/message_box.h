@@ -16,6 +16,16 @@ void show_message(const QString& title, const QString& text);
 using MessageShower = std::function<void(const QString& title, const QString& text)>;
 MessageShower set_message_shower(MessageShower shower);
 
+// Asks a modal question: warning icon, the given title and text, the buttons "はい" and "いいえ".
+// "いいえ" is the default, so that Enter, Escape and the close box all leave things as they are.
+// True for "はい". Every question of the program goes through here.
+bool ask_question(const QString& title, const QString& text);
+
+// Tests replace the asker (for instance with answers given in advance); an empty function
+// restores the real QMessageBox. Returns the previous asker.
+using QuestionAsker = std::function<bool(const QString& title, const QString& text)>;
+QuestionAsker set_question_asker(QuestionAsker asker);
+
 // The engine's Messages, shown through show_message.
 class MessageBoxMessages : public Messages {
  public:

@@ -93,10 +93,12 @@ void expect_outcome(const Case& c) {
   }
   EXPECT_EQ(result.more_roots, c.more_roots);
 
-  const bool answered = c.status == SolveStatus::kSolved || c.status == SolveStatus::kRefused;
-  EXPECT_EQ(result.has_value(), answered);
-  if (answered) {
-    // The window shows solve_value unless calc_failed says there is no number.
+  // Only a solve without an error has a result; the engine's registers still hold what it
+  // reached after a refusal or an error.
+  EXPECT_EQ(result.has_value(), c.status == SolveStatus::kSolved);
+  const bool reached = c.status == SolveStatus::kSolved || c.status == SolveStatus::kRefused ||
+                       c.status == SolveStatus::kError;
+  if (reached) {
     EXPECT_EQ(m.solve_value, result.value);
     EXPECT_EQ(m.calc_failed, kFalse);
   } else if (c.status == SolveStatus::kNoSolution) {
@@ -108,13 +110,16 @@ void expect_outcome(const Case& c) {
 
 TEST(SolveEquation, SolvesByInversionWithTheUnknownOnEitherSide) {
   const Case cases[] = {
-      {"X * 3 + 5", "35", SolveStatus::kSolved, 10, {}, false, {}},
-      {"35", "X * 3 + 5", SolveStatus::kSolved, 10, {}, false, {}},
-      {"16", "2 ^( X + 1 )^", SolveStatus::kSolved, 3, {}, false, {}},
+      {"X * 3 + 5", "35", SolveStatus::kSolved, 10, {10}, false, {}},
+      {"35", "X * 3 + 5", SolveStatus::kSolved, 10, {10}, false, {}},
+      {"16", "2 ^( X + 1 )^", SolveStatus::kSolved, 3, {3}, false, {}},
       // The known side is evaluated in full, groups and functions included.
-      {"X / 4", "sqrt( 9 ) + ( 1 + 4 )", SolveStatus::kSolved, 32, {}, false, {}},
+      {"X / 4", "sqrt( 9 ) + ( 1 + 4 )", SolveStatus::kSolved, 32, {32}, false, {}},
       // A third: the float nearest to it.
-      {"X * 3", "1", SolveStatus::kSolved, 1.0f / 3, {}, false, {}},
+      {"X * 3", "1", SolveStatus::kSolved, 1.0f / 3, {1.0f / 3}, false, {}},
+      // The inversion's answer first, then the roots the search confirms besides it.
+      {"X ^( 2 )^", "4", SolveStatus::kSolved, 2, {2, -2}, false, {}},
+      {"X ^( 3 )^", "8", SolveStatus::kSolved, 2, {2}, false, {}},
   };
   for (const Case& c : cases) expect_outcome(c);
 }
@@ -183,22 +188,44 @@ TEST(SolveEquation, NoValueWhereASideOrTheSolveReachesNoNumber) {
   for (const Case& c : cases) expect_outcome(c);
 }
 
-// The engine leaves out a division by zero or a logarithm it cannot take and goes on. The
-// inversion solves against what is left; the search would find such a side without a value at
-// every trial, so it does not start.
-TEST(SolveEquation, WarningOnTheKnownSideStillSolvesByInversionButNotBySearch) {
+// The engine leaves out a division by zero or a logarithm it cannot take and goes on, so the
+// number the inversion reaches is not the answer: there is none. The search would find such a
+// side without a value at every trial, so it does not start.
+TEST(SolveEquation, AnErrorOnTheWayLeavesNoResult) {
   const float quotient_left_out = value_of("1 / 0 + 3");
   const float logarithm_left_out = value_of("log( -1 )");
   const Case cases[] = {
-      {"X", "1 / 0 + 3", SolveStatus::kSolved, quotient_left_out, {}, false, {kDiv0}},
-      {"1 / 0 + 3", "X * 2", SolveStatus::kSolved, quotient_left_out / 2, {}, false, {kDiv0}},
-      {"X", "log( -1 )", SolveStatus::kSolved, logarithm_left_out, {}, false, {kLog}},
+      {"X", "1 / 0 + 3", SolveStatus::kError, quotient_left_out, {}, false, {kDiv0}},
+      {"1 / 0 + 3", "X * 2", SolveStatus::kError, quotient_left_out / 2, {}, false, {kDiv0}},
+      {"X", "log( -1 )", SolveStatus::kError, logarithm_left_out, {}, false, {kLog}},
       // On the unknown's own side too.
-      {"X + log( 0 )", "5", SolveStatus::kSolved, 5 - value_of("log( 0 )"), {}, false, {kLog}},
+      {"X + log( 0 )", "5", SolveStatus::kError, 5 - value_of("log( 0 )"), {}, false, {kLog}},
       {"X + X", "1 / 0 + 3", SolveStatus::kNoValue, std::nullopt, {}, false, {kDiv0}},
       {"X + X", "log( -1 )", SolveStatus::kNoValue, std::nullopt, {}, false, {kLog}},
   };
   for (const Case& c : cases) expect_outcome(c);
+}
+
+// sin X = 0.5 has roots every 360° from 30 and from 150: the inversion answers 30, the search
+// lists 150 and says that there are more, and the root at 30 is not listed twice.
+TEST(SolveEquation, InversionListsTheOtherRootsTheSearchConfirms) {
+  Module1 m;
+  load_equation(m, "sin( X )", "0.5");
+  RecordedMessages shown;
+  const SolveResult result = solve_equation(m, 0, shown);
+  ASSERT_EQ(result.status, SolveStatus::kSolved);
+  EXPECT_NEAR(result.value, 30, 1e-4);
+  ASSERT_GE(result.roots.size(), 3u);
+  EXPECT_EQ(result.roots[0], result.value);
+  EXPECT_NEAR(result.roots[1], 150, 1e-3);
+  for (std::size_t i = 1; i < result.roots.size(); ++i) {
+    EXPECT_GT(std::fabs(result.roots[i] - 30), 1) << result.roots[i];
+  }
+  EXPECT_TRUE(result.more_roots);
+  EXPECT_TRUE(shown.texts.empty());
+  // The search leaves the registers as the inversion did.
+  EXPECT_EQ(m.solve_value, result.value);
+  EXPECT_EQ(m.calc_failed, kFalse);
 }
 
 TEST(SolveEquation, UnknownAbsentComputesNothing) {
@@ -397,6 +424,50 @@ TEST(SolveEquation, RecomputeGivesADependentVariableWithoutAValueANaN) {
   EXPECT_EQ(result.status, SolveStatus::kNoValue);
   EXPECT_FALSE(result.has_value());
   EXPECT_EQ(solving.texts, std::vector<std::string>{kInvalid});
+}
+
+// The right side alone (the left-side-fixed mode): a value reached around an error is none.
+TEST(SolveEquation, SideEvaluatedAroundAnErrorHasNoValue) {
+  struct Row {
+    const char* side;
+    EvaluationStatus status;
+    std::vector<std::string> messages;
+  };
+  const Row rows[] = {
+      {"2 + 3 * 4", EvaluationStatus::kValue, {}},
+      {"log( -5 ) + 1", EvaluationStatus::kError, {kLog}},
+      {"6 / 0 + 1", EvaluationStatus::kError, {kDiv0}},
+      {"100000000000000000000 * 100000000000000000000", EvaluationStatus::kNoValue, {kOverflow}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.side);
+    Module1 m;
+    load_side(m, row.side);
+    RecordedMessages shown;
+    const EvaluationResult result = evaluate_side(m, m.buffer, shown);
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_EQ(result.has_value(), row.status == EvaluationStatus::kValue);
+    EXPECT_EQ(shown.texts, row.messages);
+    if (result.has_value()) EXPECT_EQ(result.value, value_of(row.side));
+  }
+}
+
+// An expression evaluated around an error (the logarithm left out) gives its variable no value.
+TEST(SolveEquation, RecomputeGivesNoValueFromAnEvaluationThatShowedAnError) {
+  Module1 m;
+  load_linked_equation(m);
+  m.var_count = 2;
+  store_expression(m, 1, "log( X ) + 1");
+  m.var_value[0] = -5;
+  RecordedMessages shown;
+  recompute_dependent_variables(m, 0, shown);
+  EXPECT_EQ(shown.texts, std::vector<std::string>{kLog});
+  EXPECT_TRUE(std::isnan(m.var_value[1]));
+  EXPECT_TRUE(std::isnan(m.left.term_value[3]));
+
+  m.var_value[0] = 100;
+  recompute_dependent_variables(m, 0, shown);
+  EXPECT_EQ(m.var_value[1], 3);
 }
 
 }  // namespace

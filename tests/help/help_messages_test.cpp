@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -12,6 +11,7 @@
 
 #include "engine/messages.h"
 #include "files/texts.h"
+#include "help_documents.h"
 #include "windows/messages.h"
 
 namespace zarukusu {
@@ -40,12 +40,6 @@ QStringList as_written_in_help(std::string_view text) {
   return written.split(QLatin1Char('\n'));
 }
 
-QString source_file(const char* relative) {
-  QFile file(QStringLiteral(ZARUKUSU_SOURCE_DIR "/") + QLatin1String(relative));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
-}
-
 // The text from the heading that opens a chapter to the one that opens the next.
 QString section(const QString& text, const QRegularExpression& heading, const QString& next) {
   const QRegularExpressionMatch opening = heading.match(text);
@@ -56,7 +50,7 @@ QString section(const QString& text, const QRegularExpression& heading, const QS
 
 // help.txt's chapter of messages, as it reads (its heading, not its line in the contents).
 QString help_txt_messages() {
-  return section(source_file("help.txt"),
+  return section(help_documents::help_txt(),
                  QRegularExpression(QStringLiteral("^■ .*メッセージと対処$"),
                                     QRegularExpression::MultilineOption),
                  QStringLiteral("\n■ "));
@@ -65,15 +59,9 @@ QString help_txt_messages() {
 // The manual's chapter of messages as the browser shows its words: every tag a line break, the
 // characters HTML escapes as themselves.
 QString manual_messages() {
-  QString text =
-      section(source_file("manual/manual.html"),
-              QRegularExpression(QStringLiteral("<h2 id=\"messages\">")), QStringLiteral("<h2 "));
-  text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral("\n"));
-  text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-  text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-  text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-  text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-  return text;
+  return help_documents::shown_words(
+      section(help_documents::manual_html(),
+              QRegularExpression(QStringLiteral("<h2 id=\"messages\">")), QStringLiteral("<h2 ")));
 }
 
 void expect_every_text_in(const QString& list, const char* where) {

@@ -1,9 +1,13 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string_view>
 
 #include "engine/messages.h"
@@ -130,6 +134,114 @@ TEST_F(MessageBoxTest, EngineMessagesUseTheRealBoxWhenNothingIsInstalled) {
   EXPECT_TRUE(seen.seen);
   EXPECT_EQ(seen.title, "エラー");
   EXPECT_EQ(seen.text, "ルート内が負になります");
+}
+
+TEST_F(MessageBoxTest, QuestionsTakeTheAnswersGivenInAdvance) {
+  answers = {true, false};
+  EXPECT_TRUE(ask_question("確認", "一つ目"));
+  EXPECT_FALSE(ask_question("確認", "二つ目"));
+  // None left: the case fails instead of waiting, and nothing is replaced meanwhile.
+  bool answer = true;
+  EXPECT_NONFATAL_FAILURE(answer = ask_question("確認", "三つ目"), "no answer given");
+  EXPECT_FALSE(answer);
+  const std::vector<ShownMessage> expected = {
+      {"確認", "一つ目"}, {"確認", "二つ目"}, {"確認", "三つ目"}};
+  EXPECT_EQ(questions, expected);
+  EXPECT_TRUE(messages.empty());
+}
+
+// Waits for the application's modal box, records what it shows and answers it with `answer`, a
+// person's click or key. Anything else that turns up modal is closed.
+class QuestionAnswerer {
+ public:
+  explicit QuestionAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start(10);
+  }
+
+  bool seen = false;
+  bool modal = false;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title;
+  QString text;
+  QStringList buttons;  // their captions, as laid out
+  QString default_button;
+
+ private:
+  void look() {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (shown == nullptr) return;
+    timer_.stop();
+    auto* box = qobject_cast<QMessageBox*>(shown);
+    if (box == nullptr) {
+      shown->close();
+      return;
+    }
+    seen = true;
+    modal = box->isModal();
+    icon = box->icon();
+    title = box->windowTitle();
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    buttons.sort();
+    if (box->defaultButton() != nullptr) default_button = box->defaultButton()->text();
+    answer_(*box);
+  }
+
+  std::function<void(QMessageBox&)> answer_;
+  QTimer timer_;
+};
+
+// A key as the keyboard delivers it: to the control that has the focus.
+void press_on_box(QMessageBox& box, Qt::Key key) {
+  QWidget* focused = box.focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : &box, key);
+}
+
+void click_button(QMessageBox& box, const QString& caption) {
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->text() == caption) {
+      button->click();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  box.close();
+}
+
+TEST_F(MessageBoxTest, RealQuestionOffersYesAndNoWithNoTheDefault) {
+  const QuestionAsker fixture_asker = set_question_asker({});  // the real box
+  struct Case {
+    const char* what;
+    std::function<void(QMessageBox&)> answer;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"はい clicked", [](QMessageBox& box) { click_button(box, "はい"); }, true},
+      {"いいえ clicked", [](QMessageBox& box) { click_button(box, "いいえ"); }, false},
+      {"Enter", [](QMessageBox& box) { press_on_box(box, Qt::Key_Return); }, false},
+      {"Escape", [](QMessageBox& box) { press_on_box(box, Qt::Key_Escape); }, false},
+      {"the close box", [](QMessageBox& box) { box.close(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuestionAnswerer seen(c.answer);
+    const bool answer = ask_question("確認", "「a」はすでにあるファイルです。置き換えますか？");
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(answer, c.expected);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.title, "確認");
+    EXPECT_EQ(seen.text, "「a」はすでにあるファイルです。置き換えますか？");
+    EXPECT_EQ(seen.buttons, (QStringList{"いいえ", "はい"}));
+    EXPECT_EQ(seen.default_button, "いいえ");
+  }
+  // Put back, the fixture's answers are used again.
+  set_question_asker(fixture_asker);
+  answers = {true};
+  EXPECT_TRUE(ask_question("確認", "戻った"));
+  EXPECT_EQ(questions, (std::vector<ShownMessage>{{"確認", "戻った"}}));
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

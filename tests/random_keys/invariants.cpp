@@ -56,6 +56,17 @@ void check_groups(Rules& rules, const char* side, int terms, int count,
   }
 }
 
+// A side is committed only whole: every power it starts is ended. A power end matches the
+// nearest power start before it that is still open.
+void check_powers(Rules& rules, const char* side, const Side& terms) {
+  int open = 0;
+  for (int i = 1; i < std::min<int>(terms.term_count, kMaxTerms); ++i) {
+    if (terms.term_op[i] == kOpPowerStart) ++open;
+    if (terms.term_op[i] == kOpPowerEnd && open > 0) --open;
+  }
+  rules.expect(open == 0, line(side, ": ", open, " power(s) started and not ended"));
+}
+
 void check_cell_zero(Rules& rules, const Module1& m) {
   const bool zero =
       m.buffer.term_value[0] == 0 && m.buffer.term_op[0] == 0 && m.buffer.term_var[0] == 0 &&
@@ -113,6 +124,8 @@ std::vector<std::string> broken_invariants(Program& program) {
                m.left.group_last);
   check_groups(rules, "right side", m.right.term_count, m.right.group_count, m.right.group_first,
                m.right.group_last);
+  check_powers(rules, "left side", m.left);
+  check_powers(rules, "right side", m.right);
   rules.expect(0 <= m.var_count && m.var_count <= kVarSlots, line("var_count is ", m.var_count));
   check_cell_zero(rules, m);
   check_fractions(rules, m);

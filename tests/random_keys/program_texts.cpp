@@ -41,7 +41,7 @@ std::vector<Message> engine_messages() {
 constexpr std::array kPersonMessages = {
     // The assembly window.
     texts::kTooManyKeys, texts::kOverflow, texts::kNoClosingBracket, texts::kOperatorAfterBracket,
-    texts::kChooseFromLeft, texts::kNoMoreVariables,
+    texts::kChooseFromLeft, texts::kGroupOpen, texts::kPowerOpen, texts::kNoMoreVariables,
     // The variable settings window.
     texts::kNameOrDetailQuote, texts::kAddedToList,
     // The save window.
@@ -49,7 +49,8 @@ constexpr std::array kPersonMessages = {
     texts::kShownTextQuote,
     // The PP panel.
     texts::kPpNoFileName, texts::kPpNameOutside, texts::kPpProgramFileName, texts::kValuesTooLarge,
-    texts::kBadVariable, texts::kFinished, texts::kTableFull};
+    texts::kBadVariable, texts::kPpBadStep, texts::kPpStepAway, texts::kFinished,
+    texts::kFinishedWithoutResults, texts::kTableFull};
 
 bool matches(const Message& message, const QString& title, const QString& text) {
   if (title != message.title) return false;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "random_keys/invariants.h"
 #include "random_keys/key_log.h"
 #include "random_keys/person.h"
@@ -93,6 +94,19 @@ TEST_P(RandomKeysTest, KeepsEveryInvariant) {
     tally.key(what);
     saved.pressing(program(), what);
   });
+
+  // A person answers a question either way; the fixture's asker is back for the case's end.
+  const platform::QuestionAsker fixture_asker =
+      platform::set_question_asker([&person, &log](const QString& title, const QString& text) {
+        const bool yes = person.chance(50);
+        log.note("question " + title.toStdString() + ": " + text.toStdString() +
+                 (yes ? " はい" : " いいえ"));
+        return yes;
+      });
+  const struct AskerBack {
+    const platform::QuestionAsker& asker;
+    ~AskerBack() { platform::set_question_asker(asker); }
+  } asker_back{fixture_asker};
 
   std::size_t messages_seen = 0;
   for (int index = 0; index < key_count; ++index) {

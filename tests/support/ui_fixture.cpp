@@ -12,6 +12,17 @@ void UiTest::SetUp() {
   old_shower_ = platform::set_message_shower([this](const QString& title, const QString& text) {
     messages.push_back({title, text});
   });
+  old_asker_ = platform::set_question_asker([this](const QString& title, const QString& text) {
+    questions.push_back({title, text});
+    if (answers.empty()) {
+      ADD_FAILURE() << "a question with no answer given: " << title.toStdString() << ": "
+                    << text.toStdString();
+      return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  });
   old_opener_ = platform::set_document_opener([this](const QString& path) {
     opened_documents << path;
     return true;
@@ -21,8 +32,10 @@ void UiTest::SetUp() {
 void UiTest::TearDown() {
   program_.reset();
   platform::set_message_shower(old_shower_);
+  platform::set_question_asker(old_asker_);
   platform::set_document_opener(old_opener_);
   QDir::setCurrent(old_dir_);
+  EXPECT_TRUE(answers.empty()) << answers.size() << " answers given to questions never asked";
   // Nothing a case made may outlive it.
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty())
       << QApplication::topLevelWidgets().size() << " windows left behind";

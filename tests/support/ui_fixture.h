@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -30,7 +31,8 @@ inline void PrintTo(const ShownMessage& message, std::ostream* out) {
 }
 
 // Each case: a fresh current directory, message boxes and the document opener recorded instead
-// of shown, and a fresh Program that is destroyed with everything it made.
+// of shown, questions answered in advance, and a fresh Program that is destroyed with everything
+// it made.
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -45,13 +47,19 @@ class UiTest : public ::testing::Test {
   }
 
   std::vector<ShownMessage> messages;  // every message box shown, in order
-  QStringList opened_documents;        // every path given to the document opener
+  // Every question asked, in order, each answered by the front of `answers` (true for "はい").
+  // A question with none left fails the case (and is answered "いいえ") instead of waiting for
+  // a person; an answer left over at the end fails it too, since its question never came.
+  std::vector<ShownMessage> questions;
+  std::deque<bool> answers;
+  QStringList opened_documents;  // every path given to the document opener
   QTemporaryDir dir;
 
  private:
   QString old_dir_;
   std::unique_ptr<Program> program_;
   platform::MessageShower old_shower_;
+  platform::QuestionAsker old_asker_;
   platform::DocumentOpener old_opener_;
 };
 

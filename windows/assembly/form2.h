@@ -100,6 +100,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   void paste_number();
   void show_typed_word();
   void set_keyboard_tips();
+  // The innermost thing open is a power's exponent, so a typed ")" ends the power.
   bool exponent_is_innermost() const;
   // Writes the caption of variable key `slot`, and the tip that names what to type for it.
   void write_variable_key(int slot, const QString& name);
@@ -126,6 +127,12 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   // a variable or a new group keyed there would change or wrap the last term inside the group
   // just closed. True (and told) when the key must be refused.
   bool refuse_after_closing_bracket();
+  // What was opened last and is still open (form2_open_brackets.cpp).
+  enum class OpenBracket { None, Group, Power };
+  OpenBracket innermost_open() const;
+  // A side is committed only with its groups and powers closed. True (and told which bracket is
+  // open, the innermost) when the commit must be refused.
+  bool refuse_open_bracket();
   // The value a digit string stands for in a term; none when it does not fit a float.
   static std::optional<float> digits_value(const QString& digits);
   void report_overflow();

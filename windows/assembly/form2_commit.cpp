@@ -90,6 +90,7 @@ QString Form2::side_text(int count) const {
 }
 
 void Form2::Command2_Click() {
+  if (refuse_open_bracket()) return;
   Module1& r = record();
   const int t = r.buffer.term_count;
   // The last term is a divisor: its denominator ends with the last cell.
@@ -125,6 +126,7 @@ void Form2::Command3_Click() {
     post_equation();
     return;
   }
+  if (refuse_open_bracket()) return;
   if (state_.cur_cell > kLastCell) {
     refuse_beyond_limits();
     return;

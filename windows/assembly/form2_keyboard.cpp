@@ -198,30 +198,6 @@ void Form2::show_typed_word() {
   TypedWord_->setText(word.isEmpty() ? QString() : QStringLiteral("入力中: ") + word);
 }
 
-// The innermost open thing is a power's exponent when a power was started and not ended, and
-// no group opened since then is still open. Powers are counted from the operators themselves, so
-// a power inside an exponent is told apart as well.
-bool Form2::exponent_is_innermost() const {
-  const Module1& r = program_.record();
-  int base = 0;  // the term the innermost open power starts after
-  int ended = 0;
-  for (int i = r.buffer.term_count - 1; i >= 1 && base == 0; --i) {
-    if (r.buffer.term_op[i] == kOpPowerEnd) {
-      ++ended;
-    } else if (r.buffer.term_op[i] == kOpPowerStart) {
-      if (ended == 0) {
-        base = i;
-      } else {
-        --ended;
-      }
-    }
-  }
-  if (base == 0) return false;
-  // Open groups wait above the closed ones, the innermost at group_count + 1.
-  if (state_.groups_opened <= r.buffer.group_count) return true;
-  return r.buffer.group_first[r.buffer.group_count + 1] <= base;
-}
-
 void Form2::set_keyboard_tips() {
   for (int digit = 0; digit <= 9; ++digit) {
     element<QPushButton>("command", digit).setToolTip(kTipPrefix + QString::number(digit));

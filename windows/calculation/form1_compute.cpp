@@ -35,7 +35,8 @@ void Form1::compute_right_side() {
   roots_note_.clear();
   found_no_solution_ = false;
   const EvaluationResult result = evaluate_side(m, m.right, program_.messages());
-  answered_ = result.status == EvaluationStatus::kValue && std::isfinite(result.value);
+  // A value reached around an error is no result.
+  answered_ = result.has_value();
   show_answer(answered_ ? value_text(result.value) : kNoResult);
 }
 
@@ -65,22 +66,20 @@ void Form1::show_solution(const SolveResult& result) {
       // The engine has said so, and the older answer stays.
       found_no_solution_ = true;
       return;
+    case SolveStatus::kRefused:
+    case SolveStatus::kError:
     case SolveStatus::kNoValue:
     case SolveStatus::kBroken:
-      // The engine said why; the answer shows that nothing was computed.
+      // The engine said why; the answer shows that nothing was computed. A number the engine
+      // reached around an error is no result.
       show_answer(kNoResult);
       return;
     case SolveStatus::kSolved:
-    case SolveStatus::kRefused:
       break;
   }
-  if (result.roots.empty()) {
-    show_answer(value_text(result.value));
-  } else {
-    // A search: the history line names the other roots, the tooltip lists them all.
-    roots_note_ = QString::fromStdString(other_roots_note(result));
-    show_answer(value_text(result.value), QString::fromStdString(all_roots_text(result)));
-  }
+  // The history line names the other roots, the tooltip lists them all.
+  roots_note_ = QString::fromStdString(other_roots_note(result));
+  show_answer(value_text(result.value), QString::fromStdString(all_roots_text(result)));
   answered_ = result.has_value();
 }
 

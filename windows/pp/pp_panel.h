@@ -23,6 +23,8 @@ class Program;
 
 namespace zarukusu::pp {
 
+struct PpRange;
+
 // The indexes of the option buttons ModeOption: one value, or a range stepped through.
 inline constexpr int kOnePoint = 1;
 inline constexpr int kContinuous = 2;
@@ -55,9 +57,10 @@ class PpPanel : public QObject, private platform::DesignedControls {
   void connect_handlers();
   bool variable_picked() const;  // "変数" shows a variable's name
 
-  // The runs (pp_run.cpp).
-  void continuous_run(const QString& path);
-  void one_point_run(const QString& path);
+  // The runs (pp_run.cpp), once the file name and the boxes were taken.
+  void begin_run();  // warns when no variable was picked, and numbers the records from 1
+  void continuous_run(const QString& path, const PpRange& range);
+  void one_point_run(const QString& path, const QString& typed, double value);
 
   Program& program_;
   Form1& form1_;

@@ -6,25 +6,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/module1.h"
-#include "files/favourites_file.h"
 #include "files/pp_file.h"
 #include "files/record_file.h"
-#include "files/title_index.h"
+#include "files/shared_file_lock.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
+#include "windows/pp/pp_closing_message.h"
+#include "windows/pp/pp_file_name.h"
 #include "windows/pp/pp_gathered_messages.h"
 #include "windows/pp/pp_panel.h"
+#include "windows/pp/pp_range.h"
 #include "windows/pp/pp_steps.h"
 #include "windows/pp/pp_view.h"
 #include "windows/program.h"
@@ -35,23 +35,6 @@ namespace {
 
 // A continuous run writes at most this many records.
 constexpr int kMaxRecords = 99;
-
-// Refuses a typed PP file name that cannot be used, with the message that says why: an empty
-// name, a name that would lead out of the current directory, and the names of the program's own
-// data files, which are kept for those files.
-bool pp_name_refused(const QString& name) {
-  if (name.isEmpty()) {
-    texts::show(texts::kPpNoFileName);
-  } else if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
-    texts::show(texts::kPpNameOutside);
-  } else if (name == QLatin1String(files::kFavouritesFile) ||
-             name == QLatin1String(files::kTitleIndexName)) {
-    texts::show(texts::kPpProgramFileName, {name});
-  } else {
-    return false;
-  }
-  return true;
-}
 
 // While a continuous run works, the calculation window shows the hourglass and neither window
 // takes input. However the run ends, both come back.
@@ -80,15 +63,6 @@ class BusyWindows {
   bool released_ = false;
 };
 
-void refuse_values_too_large() {
-  // A number beyond the range of a double reads as infinite: there is no value to step to.
-  texts::show(texts::kValuesTooLarge);
-}
-
-void report_finished() {
-  texts::show(texts::kFinished);
-}
-
 // The one box that lists the rows of a continuous run the computation said something about.
 void report_marked_rows(const files::PpRows& rows) {
   if (const QString text = marked_rows_text(rows); !text.isEmpty()) {
@@ -108,36 +82,34 @@ std::pair<QString, QString> run_names(const Form1& form1) {
 }  // namespace
 
 void PpPanel::Command7_Click() {
-  const QString name = Text5_->text();
-  if (pp_name_refused(name)) return;
-  // Without a variable picked here the run goes on with the one the window has chosen.
-  if (!variable_picked()) texts::show(texts::kBadVariable);
-
-  pp_record_no_ = 1;
-  const QString path = files::pp_file_path(name);
+  const std::optional<QString> path = pp_file_of(Text5_->text());
+  if (!path) return;
+  // What the boxes hold is refused before the run warns of its variable or writes anything.
   if (ModeOption_[kContinuous].isChecked()) {
-    continuous_run(path);
+    const std::optional<PpRange> range = read_range(Text2_->text(), Text3_->text(), Text4_->text());
+    if (!range) return;
+    begin_run();
+    continuous_run(*path, *range);
   } else {
-    one_point_run(path);
+    const QString typed = Text2_->text();
+    const double value = text_to_number(platform::number_text(typed));
+    if (!std::isfinite(value)) {
+      // A number beyond the range of a double reads as infinite: no value to give.
+      texts::show(texts::kValuesTooLarge);
+      return;
+    }
+    begin_run();
+    one_point_run(*path, typed, value);
   }
 }
 
-void PpPanel::continuous_run(const QString& path) {
-  const std::string start_text = platform::number_text(Text2_->text());
-  const std::string step_text = platform::number_text(Text4_->text());
-  const double step = text_to_number(step_text);
-  const double end = text_to_number(platform::number_text(Text3_->text()));
-  const double start = text_to_number(start_text);
-  if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
-    refuse_values_too_large();
-    return;
-  }
-  // The finest place of the two: every value of the run lies on it.
-  std::optional<int> place = last_digit_place(start_text);
-  if (const std::optional<int> step_place = last_digit_place(step_text); step_place) {
-    place = std::max(place.value_or(*step_place), *step_place);
-  }
+void PpPanel::begin_run() {
+  // Without a variable picked here the run goes on with the one the window has chosen.
+  if (!variable_picked()) texts::show(texts::kBadVariable);
+  pp_record_no_ = 1;
+}
 
+void PpPanel::continuous_run(const QString& path, const PpRange& range) {
   BusyWindows busy(program_, form1_);
   bool full = false;
   files::PpRows rows;
@@ -145,8 +117,8 @@ void PpPanel::continuous_run(const QString& path) {
     files::PpFile file(path, files::PpFile::Mode::Replace);
     GatheredMessages gathered;
     for (int i = 0; !full; ++i) {
-      const double x = step_value(start, step, i, place);
-      if (step >= 0 ? !(x <= end) : !(x >= end)) break;
+      const double x = step_value(range.start, range.step, i, range.place);
+      if (!range.reaches(x)) break;
       gathered.begin_row();
       const std::optional<double> result = form1_.enter_value(entry_text(x));
       file.write(pp_record_no_, x, result);
@@ -166,19 +138,13 @@ void PpPanel::continuous_run(const QString& path) {
   if (full) {
     texts::show(texts::kTableFull);
   } else {
-    report_finished();
+    report_finished(rows);
   }
   const auto [varied, unknown] = run_names(form1_);
   views().show(path, std::move(rows), varied, unknown);
 }
 
-void PpPanel::one_point_run(const QString& path) {
-  const QString typed = Text2_->text();
-  const double value = text_to_number(platform::number_text(typed));
-  if (!std::isfinite(value)) {
-    refuse_values_too_large();
-    return;
-  }
+void PpPanel::one_point_run(const QString& path, const QString& typed, double value) {
   std::optional<double> result;
   try {
     files::PpFile file(path, files::PpFile::Mode::Append);
@@ -186,15 +152,19 @@ void PpPanel::one_point_run(const QString& path) {
     result = form1_.enter_value(typed);
     file.write(pp_record_no_, value, result);
     file.close();
+  } catch (const files::FileInUse&) {
+    texts::show_error(files::file_in_use_text(path));
+    return;
   } catch (const files::RecordError&) {
     texts::show(texts::kPpFileUnwritable, {path});
     return;
   }
-  report_finished();
+  const files::PpRow row{files::pp_record_label(pp_record_no_), value, result, {}};
+  report_finished({row});
   if (PpView* view = views().find(path)) {
     const auto [varied, unknown] = run_names(form1_);
     view->set_names(varied, unknown);
-    view->append({files::pp_record_label(pp_record_no_), value, result, {}});
+    view->append(row);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "files/pp_file_reader.h"
+#include "files/whole_records.h"
 #include "platform/message_box.h"
 #include "windows/pp/pp_view.h"
 
@@ -40,13 +41,18 @@ PpView& PpViews::show(const QString& path, files::PpRows rows, const QString& va
 
 void PpViews::open_file(const QString& path) {
   files::PpRows rows;
+  bool cut_record_dropped = false;
   try {
-    rows = files::read_pp_file(path);
+    rows = files::read_pp_file(path, &cut_record_dropped);
   } catch (const files::PpReadError& error) {
     texts::show_error(QString::fromStdString(error.what()));
     return;
   }
   show(path, std::move(rows));
+  // Said once, over the rows that were read; the next one-point run's append drops it.
+  if (cut_record_dropped) {
+    texts::show_error(files::cut_record_dropped_text(QFileInfo(path).fileName()));
+  }
 }
 
 void PpViews::attach_file_menu(QAction& item) {

@@ -1,12 +1,10 @@
 #include "windows/storage/form5.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
 
 #include "files/expression_file.h"
-#include "files/favourites_file.h"
 #include "files/record_file.h"
 #include "files/shared_file_lock.h"
 #include "files/storable_text.h"
@@ -16,6 +14,7 @@
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
 #include "windows/program.h"
+#include "windows/storage/save_names.h"
 
 namespace zarukusu {
 
@@ -26,20 +25,6 @@ constexpr int kClientHeight = 1920;
 
 QString index_name() {
   return QString::fromUtf8(files::kTitleIndexName);
-}
-
-// Whether `name` is one of the program's own files in the current directory, however it is
-// written ("./FTitles" too): saving under it would overwrite the title index or the favourites,
-// or stand where their locks are made (and be removed as a stale lock).
-bool is_program_file(const QString& name) {
-  const QString path = QFileInfo(name).absoluteFilePath();
-  for (const char* own : {files::kTitleIndexName, files::kFavouritesFile}) {
-    const QString file = QString::fromUtf8(own);
-    for (const QString& taken : {file, files::lock_file_path(file)}) {
-      if (path == QFileInfo(taken).absoluteFilePath()) return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -122,6 +107,13 @@ void Form5::Command1_Click() {
       texts::show(texts::kVariableQuote, {variable.name});
       return;
     }
+  }
+
+  // Asked before the index is held, so that another program need not wait for the answer.
+  if (replaces_unlisted_file(save_file_name_) &&
+      !platform::ask_question(texts::text_of(texts::kReplaceFile.title),
+                              texts::filled(texts::kReplaceFile, {save_file_name_}))) {
+    return;
   }
 
   // The index is held from before the expression file is written, so that a deletion in another

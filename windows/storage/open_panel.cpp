@@ -10,6 +10,7 @@
 #include "files/record_file.h"
 #include "files/shared_file_lock.h"
 #include "files/title_index.h"
+#include "files/whole_records.h"
 #include "platform/find_control.h"
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
@@ -68,8 +69,9 @@ void OpenPanel::show_titles() {
   list_.clear();
   title_file_names_.clear();
   std::vector<files::TitleEntry> entries;
+  bool cut_record_dropped = false;
   try {
-    entries = files::read_title_index(index_name());
+    entries = files::read_title_index(index_name(), &cut_record_dropped);
   } catch (const files::RecordError& error) {
     // A list read only in part would be written back over the whole index by the next
     // deletion: the panel stays closed instead.
@@ -80,6 +82,8 @@ void OpenPanel::show_titles() {
   list_entries(entries);
   frame_.raise();
   frame_.show();
+  // Said once here; the next deletion's rewrite or the next save's append drops it from the file.
+  if (cut_record_dropped) texts::show_error(files::cut_record_dropped_text(index_name()));
 }
 
 void OpenPanel::list_entries(const std::vector<files::TitleEntry>& entries) {

@@ -13,6 +13,7 @@
 #include "files/record_file.h"
 #include "files/shared_file_lock.h"
 #include "files/storable_text.h"
+#include "files/whole_records.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "windows/messages.h"
@@ -33,7 +34,11 @@ void Form3::load_favourites() {
   favourites_ = read.favourites;
   auto& list = *Combo1_;
   for (const files::Favourite& favourite : favourites_) list.addItem(favourite.name);
-  if (read.problem.isEmpty()) return;
+  if (read.problem.isEmpty()) {
+    // Nothing whole was lost: the next addition writes the file again without the cut record.
+    if (read.cut_record_dropped) texts::show_error(files::cut_record_dropped_text(file_name()));
+    return;
+  }
 
   favourites_damaged_ = true;
   texts::show(texts::kFavouritesUnreadable,

@@ -25,28 +25,26 @@ Keys repeat(const Keys& run, int times) {
   return result;
 }
 
-Form2& AssemblyTest::form2() {
-  Form2& window = program().form2();
-  if (!window.isVisible()) window.show();
-  return window;
-}
-
-void AssemblyTest::press(Program& program, const Keys& keys) {
-  for (const Key& key : keys) press(program, key);
-}
-
-void AssemblyTest::press(Program& program, const Key& key) {
+void press_keys(Program& program, const Keys& keys) {
   Form2& window = program.form2();
   if (!window.isVisible()) window.show();
-  if (key.name != nullptr) {
+  for (const Key& key : keys) {
+    if (key.name == nullptr) {
+      testing::click(element<QPushButton>(window, key.array, key.index));
+      continue;
+    }
     Module1& r = program.record();
     auto& label = element<QLabel>(window, "atai", r.buffer.term_count);
     label.setText(label.text() + QString::fromUtf8(key.name));
     r.buffer.term_value[r.buffer.term_count] = key.value;
     r.buffer.term_var[r.buffer.term_count] = static_cast<std::int16_t>(key.index + 1);
-    return;
   }
-  testing::click(element<QPushButton>(window, key.array, key.index));
+}
+
+Form2& AssemblyTest::form2() {
+  Form2& window = program().form2();
+  if (!window.isVisible()) window.show();
+  return window;
 }
 
 QStringList AssemblyTest::shown_cells() {

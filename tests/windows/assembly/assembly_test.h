@@ -54,16 +54,18 @@ Keys number(const std::string& text);
 // `run` repeated `times` times.
 Keys repeat(const Keys& run, int times);
 
+// Clicks each key on the program's keypad as a person would (a variable is written in directly,
+// see Key), the keypad shown first.
+void press_keys(Program& program, const Keys& keys);
+
 class AssemblyTest : public UiTest {
  protected:
   Form2& form2();  // shown
   Module1& record() { return program().record(); }
 
   // Clicks each key as a person would (a variable is written in directly, see Key).
-  void press(const Keys& keys) { press(program(), keys); }
-  void press(const Key& key) { press(program(), key); }
-  static void press(Program& program, const Keys& keys);
-  static void press(Program& program, const Key& key);
+  void press(const Keys& keys) { press_keys(program(), keys); }
+  void press(const Key& key) { press_keys(program(), {key}); }
   void click(const char* name) { testing::click(button(name)); }  // a button by its name
 
   QLabel& term(int i) { return element<QLabel>(form2(), "atai", i); }

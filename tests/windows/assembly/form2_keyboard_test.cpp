@@ -217,6 +217,20 @@ TEST_F(Form2KeyboardTest, ClosingBracketClosesWhatIsInnermost) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A typed name is the variable's key: after a power's end it is refused, and the key that ended
+// the name still acts.
+TEST_F(Form2KeyboardTest, VariableNameAfterAPowerEndIsRefused) {
+  type("2^3)a*a ");
+  const std::vector<ShownMessage> refusal = {
+      {"エラー", "閉じた括弧の後には、先に演算子を入力してください"}};
+  EXPECT_EQ(messages, refusal);
+  EXPECT_TRUE(term(3).text().isEmpty());
+  EXPECT_EQ(record().buffer.term_var[3], 0);
+  EXPECT_EQ(record().buffer.term_op[3], kOpMultiply);
+  EXPECT_EQ(term(4).text(), "a");
+  EXPECT_EQ(record().buffer.term_var[4], 1);
+}
+
 TEST_F(Form2KeyboardTest, TheWordBeingTypedIsShownUntilItEnds) {
   QLabel& label = typed_word_label();
   EXPECT_TRUE(label.text().isEmpty());

@@ -29,7 +29,7 @@ class Form2StepBackTest : public AssemblyTest,
 TEST_P(Form2StepBackTest, LeavesTheWindowAsIfTheErasedKeysWereNeverPressed) {
   const StepBackCase& c = GetParam();
   Program fresh;
-  press(fresh, c.same_as);
+  press_keys(fresh, c.same_as);
   const std::string expected = dump(fresh);
 
   press(c.keys);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/events.h"
 #include "windows/calculation/form1.h"
@@ -91,6 +92,49 @@ TEST_F(Form2VariablesTest, VariableKeyAfterAClosingBracketIsRefused) {
   EXPECT_EQ(term(2).text(), "a");
   EXPECT_EQ(record().buffer.term_var[2], 1);
 }
+
+// The term after ")乗終わり" is the power's placeholder, which the power's value overwrites: a
+// variable there would be lost.
+struct AfterPowerEndCase {
+  const char* name;
+  Keys keys;
+};
+
+void PrintTo(const AfterPowerEndCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Form2AfterPowerEndTest : public Form2VariablesTest,
+                               public ::testing::WithParamInterface<AfterPowerEndCase> {};
+
+TEST_P(Form2AfterPowerEndTest, VariableKeyIsRefusedUntilAnOperator) {
+  press(GetParam().keys);
+  const std::string ended = dump();
+  press(var(0));
+  const std::vector<ShownMessage> refusal = {
+      {"エラー", "閉じた括弧の後には、先に演算子を入力してください"}};
+  EXPECT_EQ(messages, refusal);
+  EXPECT_EQ(dump(), ended);
+
+  press(keys({{kTimes}, var(1)}));
+  EXPECT_EQ(messages, refusal);
+  const int t = record().buffer.term_count;
+  EXPECT_EQ(term(t).text(), "b");
+  EXPECT_EQ(record().buffer.term_var[t], 2);
+  EXPECT_FLOAT_EQ(record().buffer.term_value[t], 4);
+}
+
+const AfterPowerEndCase kAfterPowerEndCases[] = {
+    {"OneTermExponent", keys({number("2"), {kPowerStart}, number("3"), {kPowerEnd}})},
+    {"SeveralTermExponent",
+     keys({number("2"), {kPowerStart}, number("3"), {kPlus}, number("1"), {kPowerEnd}})},
+    {"InsideAGroup", keys({{kOpen}, number("2"), {kPowerStart}, number("3"), {kPowerEnd}})},
+    // A function opened in the placeholder does not make it a term of its own.
+    {"AfterAFunctionKey", keys({number("2"), {kPowerStart}, number("3"), {kPowerEnd, kSin}})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form2AfterPowerEndTest, ::testing::ValuesIn(kAfterPowerEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form2VariablesTest, EmptyKeyIgnoresALeftClick) {
   press(keys({{kSin}, number("2")}));

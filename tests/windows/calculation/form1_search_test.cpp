@@ -70,16 +70,12 @@ class Form1SearchTest : public testing::CalculationTest {
       keypad.set_variable_name(static_cast<int>(slot), QString::fromUtf8(e.variables[slot].name));
       record().var_value[slot] = e.variables[slot].value;
     }
-    press(keypad, e.left);
+    testing::press_keys(program(), e.left);
     click(control<QPushButton>(keypad, "Command3"));
-    press(keypad, e.right);
+    testing::press_keys(program(), e.right);
     click(control<QPushButton>(keypad, "Command2"));
     ASSERT_EQ(history().size(), lines + 3) << "the equation was not posted";
     offer_unknown(0);
-  }
-
-  void press(Form2& keypad, const Keys& keys) {
-    for (const Key& key : keys) click(element<QPushButton>(keypad, key.array, key.index));
   }
 
   // A side of the committed equation, with the unknown's terms at x.
@@ -288,11 +284,55 @@ TEST_F(Form1SearchTest, HistoryNotesTheOtherRootsAndTheTooltipListsThemAll) {
     click(program().form2().control<QPushButton>("Command7"));
   }
 
-  // X × 2 = b, which the inversion solves.
+  // X × 2 = b, which the inversion solves: its one root.
   key_in({{{"X", 0}, {"b", 4}}, keys({{kX, kTimes}, number("2")}), {kB}});
   enter_value(1, "4");
   EXPECT_EQ(history().back(), "b=4→X=2");
-  EXPECT_EQ(label("Answer").toolTip(), "");
+  EXPECT_EQ(label("Answer").toolTip(), "2");
+  click(program().form2().control<QPushButton>("Command7"));
+
+  // X ^( 2 )^ = b: the inversion answers 2, and the search confirms -2 beside it.
+  key_in({{{"X", 0}, {"b", 4}}, keys({{kX, kPowerStart}, number("2"), {kPowerEnd}}), {kB}});
+  enter_value(1, "4");
+  EXPECT_EQ(history().back(), "b=4→X=2(他にも解があります: -2)");
+  EXPECT_EQ(label("Answer").toolTip(), "2, -2");
+  EXPECT_TRUE(take_messages().isEmpty());
+}
+
+// A computation during which the engine showed an error has no result: the message is shown,
+// the answer and the history line say that nothing was computed, and no number is kept.
+TEST_F(Form1SearchTest, AnErrorOnTheWayLeavesNoAnswer) {
+  struct Case {
+    const char* name;
+    Equation equation;
+    const char* message;
+  };
+  const Case cases[] = {
+      // X ＋ log( 0 ) = 5: the logarithm is left out, and 5 is no answer.
+      {"LogarithmOfZero",
+       {kOnlyX, keys({{kX, kPlus, kLog}, number("0"), {kClose}}), number("5")},
+       "エラー: ログ内が負になります"},
+      // sin( X ) × 2 ＋ 1 = 7: no angle has a sine of 3.
+      {"SineBeyondOne",
+       {kOnlyX, keys({{kSin, kX, kClose, kTimes}, number("2"), {kPlus}, number("1")}), number("7")},
+       "エラー: 不正な値が現れました"},
+      // X = 6 ÷ 0 ＋ 1: the division is left out.
+      {"DivisionByZero",
+       {kOnlyX, {kX}, keys({number("6"), {kDivide}, number("0"), {kPlus}, number("1")})},
+       "エラー: ０で除算しています"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    key_in(c.equation);
+    click("Command2");
+    EXPECT_EQ(take_messages(), QStringList{c.message});
+    EXPECT_EQ(answer(), "計算できません");
+    EXPECT_FALSE(program().form1().answered());
+    enter_value(0, "0");
+    EXPECT_EQ(history().back(), "X=0→X=計算できません");
+    EXPECT_EQ(take_messages(), QStringList{c.message});
+    click(control<QPushButton>(program().form2(), "Command7"));
+  }
 }
 
 // √( X ) = b has no real solution for a negative b: the inversion says so, as the search does,
@@ -318,9 +358,12 @@ TEST_F(Form1SearchTest, NoRootIsSaidAndTheAnswerStays) {
   const Case cases[] = {
       // X × X ＋ 1 = 0 has no real solution.
       {"SquarePlusOne", {kOnlyX, keys({{kX, kTimes, kX, kPlus}, number("1")}), number("0")}},
-      // The unknown where the power puts its result: 2^(3) is 8 whatever X is, never 9.
+      // The unknown where the power puts its result: 2^(3) is 8 whatever X is, never 9. The
+      // keypad refuses a variable there, so X is written in as an opened equation may hold it.
       {"PowerPlaceholder",
-       {kOnlyX, keys({number("2"), {kPowerStart}, number("3"), {kPowerEnd, kX}}), number("9")}},
+       {kOnlyX,
+        keys({number("2"), {kPowerStart}, number("3"), {kPowerEnd, testing::variable("X", 0, 0)}}),
+        number("9")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -403,8 +446,8 @@ TEST_F(Form1SearchTest, InversionKeepsItsAnswersBitForBit) {
       // ln(X) × 3 = 1: the inversion's 1.3956125, where a search stops at 1.3956124, the float
       // below it.
       {{kOnlyX, keys({{kLn, kX, kClose, kTimes}, number("3")}), number("1")}, "1.3956125"},
-      // sin(X) × 2 = 1: 29.999996; X^(2) = 0.3: 0.5477226. A search would note the other
-      // roots, 150 degrees and -0.5477226.
+      // sin(X) × 2 = 1: 29.999996; X^(2) = 0.3: 0.5477226. The search notes the other roots
+      // beside them, 150 degrees and -0.5477226.
       {{kOnlyX, keys({{kSin, kX, kClose, kTimes}, number("2")}), number("1")}, "29.999996"},
       {{kOnlyX, keys({{kX, kPowerStart}, number("2"), {kPowerEnd}}), number("0.3")}, "0.5477226"},
   };
@@ -418,7 +461,8 @@ TEST_F(Form1SearchTest, InversionKeepsItsAnswersBitForBit) {
     EXPECT_EQ(shown, Form1::value_text(expected));
     EXPECT_EQ(shown, c.answer);
     enter_value(0, "0");
-    EXPECT_EQ(history().back(), "X=0→X=" + shown);
+    // The answer, then the note of the other roots the search confirms, if any.
+    EXPECT_TRUE(history().back().startsWith("X=0→X=" + shown)) << history().back().toStdString();
     EXPECT_TRUE(take_messages().isEmpty());
     click(control<QPushButton>(program().form2(), "Command7"));
   }

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <functional>
 #include <ostream>
 
+#include "files/shared_file_lock.h"
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
 #include "windows/pp/pp_test.h"
@@ -34,11 +36,9 @@ QStringList whole_steps(int first, int count) {
   return records;
 }
 
-// `count` records of one value.
-QStringList same_value(const QString& x, const QString& y, int count) {
-  QStringList records;
-  for (int i = 1; i <= count; ++i) records << QStringLiteral("\"p%1\",%2,%3").arg(i).arg(x, y);
-  return records;
+// The end of a run some of whose rows reached no result: `values` are those rows' values.
+ShownMessage without_results(const char* values) {
+  return {"確認", QStringLiteral("終了しました。結果の出なかった行があります：") + values};
 }
 
 struct ContinuousCase {
@@ -110,10 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "0.4",
                        {R"("p1",0,1)", R"("p2",0.4,1.8)", R"("p3",0.8,2.6)"},
                        kFinished},
-        ContinuousCase{"StartBeyondTheEnd", "2", "1", "1", {}, kFinished},
-        ContinuousCase{"StepAwayFromTheEnd", "0", "1", "-1", {}, kFinished},
-        ContinuousCase{"StepZero", "5", "5", "0", same_value("5", "11", 99), kFull},
-        ContinuousCase{"EmptyStepBox", "1", "2", "", same_value("1", "3", 99), kFull},
+        // A start at the end is the one value, whichever way the step points.
+        ContinuousCase{"StartAtTheEndStepUp", "5", "5", "1", {R"("p1",5,11)"}, kFinished},
+        ContinuousCase{"StartAtTheEndStepDown", "5", "5", "-1", {R"("p1",5,11)"}, kFinished},
         ContinuousCase{"Exactly99Values", "1", "99", "1", whole_steps(1, 99), kFull},
         ContinuousCase{"98Values", "-97", "0", "1", whole_steps(-97, 98), kFinished},
         // 2 × 2e+38 is beyond the range of the values: no number, so no number in the file.
@@ -122,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "3e38",
                        "1e38",
                        {R"("p1",1e+38,2e+38)", R"("p2",2e+38,"")", R"("p3",3e+38,"")"},
-                       kFinished}),
+                       without_results("2e+38、3e+38")}),
     [](const ::testing::TestParamInfo<ContinuousCase>& info) { return info.param.name; });
 
 class PpRunTest : public testing::PpTest {};
@@ -230,7 +229,7 @@ TEST_F(PpRunTest, BothWindowsWaitWhileAContinuousRunWorks) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages.front().title, "エラー");
   EXPECT_TRUE(messages.front().text.startsWith("p1: "));
-  EXPECT_EQ(messages.back(), kFinished);
+  EXPECT_EQ(messages.back(), without_results("2e+38"));
   for (std::size_t i = 1; i < seen.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(seen[i].form1_enabled);
@@ -251,7 +250,7 @@ TEST_F(PpRunTest, ValueTheVariableCannotHoldHasNoResult) {
   EXPECT_EQ(file("big.pp"), lines({R"("p1",1,3)", R"("p1",4e+38,"")"}));
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages.front().title, "エラー");
-  EXPECT_EQ(messages.back(), kFinished);
+  EXPECT_EQ(messages.back(), without_results("4e+38"));
   // Nothing was computed at that value: no line, and the answer is the one before.
   EXPECT_EQ(history(), QStringList{"x=1→y=3"});
   EXPECT_EQ(answer(), "3");
@@ -268,8 +267,9 @@ TEST_F(PpRunTest, ValueWithoutASolutionHasNoResult) {
   click("Command6");
   go();
   EXPECT_EQ(file("roots.pp"), lines({R"("p1",-1,1)", R"("p2",0,0)", R"("p3",1,"")"}));
-  // The run went on, and its one box names the row without a result.
-  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", "p3: 解が見つかりません"}, kFinished}));
+  // The run went on; its box of reasons names the row, and its end the value without a result.
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", "p3: 解が見つかりません"},
+                                                 without_results("1")}));
 }
 
 TEST_F(PpRunTest, WithoutAVariablePickedTheRunGoesOnWithTheChosenOne) {
@@ -289,6 +289,9 @@ TEST_F(PpRunTest, RefusedNamesWriteNothing) {
   };
   for (const Case& c : {
            Case{"", "ファイル名を入力してください"},
+           // Only the extension typed: no name before it.
+           Case{".pp", "ファイル名を入力してください"},
+           Case{".PP", "ファイル名を入力してください"},
            Case{"sub/table", "ファイル名に「/」や「\\」は使えません"},
            Case{"sub\\table", "ファイル名に「/」や「\\」は使えません"},
            Case{"hensu",
@@ -312,6 +315,21 @@ TEST_F(PpRunTest, RefusedNamesWriteNothing) {
       EXPECT_TRUE(history().isEmpty());
       expect_windows_back();
     }
+  }
+}
+
+TEST_F(PpRunTest, NameTypedWithItsExtensionIsTakenWithoutIt) {
+  set_up_line();
+  open_panel();
+  click("Command6");
+  for (const char* typed : {"speed.pp", "speed.PP", "speed.Pp"}) {
+    SCOPED_TRACE(typed);
+    one_point(typed, "1");
+    go();
+    EXPECT_EQ(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"speed.pp"});
+    EXPECT_EQ(file("speed.pp"), lines({R"("p1",1,3)"}));
+    ASSERT_TRUE(QFile::remove("speed.pp"));
   }
 }
 
@@ -349,6 +367,27 @@ TEST_F(PpRunTest, FileThatCannotBeWrittenIsReported) {
 
   EXPECT_EQ(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{"taken.pp"});
+}
+
+// Another program appending to the same table holds it for longer than a run waits: the point
+// is not written, and the table is left as it was.
+TEST_F(PpRunTest, OnePointRunWhileAnotherProgramHoldsTheTableWritesNothing) {
+  set_up_line();
+  const QByteArray old = lines({R"("p1",3,7)"});
+  {
+    QFile table("held.pp");
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(old);
+  }
+  QLockFile other(files::lock_file_path("held.pp"));
+  ASSERT_TRUE(other.tryLock(0));
+
+  one_point("held", "2");
+  click("Command6");
+  go();
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", files::file_in_use_text("held.pp")}}));
+  EXPECT_EQ(file("held.pp"), old);
+  expect_windows_back();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The PP view: the table and the graph a continuous run shows when it ends, the one box that
 // lists the rows without a result, a one-point run adding to an open view, the files listed by
-// the menu item, a broken file, the copy and the picture of the graph.
+// the menu item, a broken file, a file whose last row was cut short, the copy and the picture of
+// the graph.
 
 #include <QAction>
 #include <QApplication>
@@ -195,8 +196,11 @@ TEST_F(PpViewTest, RowsWithoutAResultAreGapsListedInOneBoxAndMarked) {
   click("Command6");
   go();
 
-  // The run went on through the value without a root; one box says which row and why.
-  EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", "p3: 解が見つかりません"}, kFinished}));
+  // The run went on through the value without a root; one box says which row and why, and the
+  // end names its value.
+  EXPECT_EQ(messages,
+            (std::vector<ShownMessage>{{"エラー", "p3: 解が見つかりません"},
+                                       {"確認", "終了しました。結果の出なかった行があります：0"}}));
   EXPECT_EQ(history().size(), 5);
   pp::PpView& view = the_view();
   expect_rows_of_file(view, "circle.pp");
@@ -331,6 +335,26 @@ TEST_F(PpViewTest, BrokenFileIsReportedByNameAndRecordAndNotShown) {
     EXPECT_EQ(messages, (std::vector<ShownMessage>{{"エラー", c.message}}));
     EXPECT_TRUE(views().empty());
   }
+}
+
+// A last row cut short by a crash (5.2 of 5.25 reads as a number too): the view shows the whole
+// rows and the cut one is named in one message; a one-point run then adds its row after them.
+TEST_F(PpViewTest, CutLastRowIsSetAsideWithOneMessage) {
+  set_up_line();
+  write_file("cut.pp", "\"p1\",0,1\r\n\"p2\",1,3\r\n\"p3\",2.5,5.2");
+  choose_file("cut.pp");
+  EXPECT_EQ(messages,
+            (std::vector<ShownMessage>{
+                {"エラー", "「cut.pp」の最後の記録は途中で切れていたため、読み飛ばしました"}}));
+  EXPECT_EQ(shown_rows(the_view()), (std::vector<ShownRow>{{"p1", "0", "1"}, {"p2", "1", "3"}}));
+
+  messages.clear();
+  one_point("cut", "2");
+  click("Command6");
+  go();
+  EXPECT_EQ(messages, std::vector<ShownMessage>{kFinished});
+  EXPECT_EQ(file("cut.pp"), lines({R"("p1",0,1)", R"("p2",1,3)", R"("p1",2,5)"}));
+  expect_rows_of_file(the_view(), "cut.pp");
 }
 
 TEST_F(PpViewTest, CopyPutsTheTableOnTheClipboardAsTabSeparatedText) {

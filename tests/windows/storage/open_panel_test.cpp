@@ -91,6 +91,24 @@ TEST_F(OpenPanelTest, MalformedIndexIsReportedAndTheListStaysClosed) {
   EXPECT_EQ(file_bytes(files::kTitleIndexName), broken);
 }
 
+// A last entry cut short by a crash: the whole entries are listed and the cut one is named in
+// one message; deleting an entry writes the index back without it.
+TEST_F(OpenPanelTest, CutLastEntryIsSetAsideWithOneMessage) {
+  put_file(files::kTitleIndexName, "\"a\",\"f1\"\r\n\"b\",\"f2\"\r\n\"c\",\"f");
+  EXPECT_EQ(list_titles(program()), (QStringList{"a", "b"}));
+  EXPECT_FALSE(panel().isHidden());
+  const std::vector<ShownMessage> cut = {
+      {"エラー", "「FTitles」の最後の記録は途中で切れていたため、読み飛ばしました"}};
+  EXPECT_EQ(messages, cut);
+
+  messages.clear();
+  choose_entry(program(), 0);
+  click(form1(), "Command12");
+  EXPECT_EQ(file_bytes(files::kTitleIndexName), "\"b\",\"f2\"\r\n");
+  EXPECT_EQ(list_titles(program()), QStringList{"b"});
+  EXPECT_TRUE(messages.empty());
+}
+
 // The panel lies over the entry row: the unknown's button beneath it cannot be seen.
 TEST_F(OpenPanelTest, PanelCoversTheEntryRow) {
   const QWidget& beneath = control<QPushButton>(form1(), "Command1");
@@ -175,8 +193,10 @@ TEST_F(OpenPanelTest, DeletingRewritesTheIndex) {
   click(form1(), "Command4");
   EXPECT_EQ(shown_right_side(), "3");
 
-  // Saving again adds at the end.
+  // Saving again adds at the end; the file its entry left behind is replaced once confirmed.
+  answers = {true};
   save_as(program(), "式 1", "f1");
+  EXPECT_EQ(questions.size(), 1u);
   EXPECT_EQ(files::read_title_index(files::kTitleIndexName),
             (Entries{{"式 0", "f0"}, {"式 2", "f2"}, {"式 3", "f3"}, {"式 1", "f1"}}));
 }

@@ -163,8 +163,6 @@ const DamagedCase kDamagedCases[] = {
      "\"a\",\"\",1\r\n\"b\",\"\",2\r\n\"c\",\"\",x\r\n\"d\",\"\",4\r\n",
      {"a", "b"},
      "3 行目"},
-    {"CutInsideAText", "\"a\",\"\",1\r\n\"b\",\"tw", {"a"}, "2 行目"},
-    {"CutBeforeTheValue", "\"a\",\"\",1\r\n\"b\",\"two\"", {"a"}, "2 行目"},
     {"FieldTooMany", "\"a\",\"\",1,5\r\n", {}, "1 行目"},
     {"NotUtf8", "\"a\",\"\",1\r\n\"\xff\xfe\",\"\",2\r\n", {"a"}, "2 行目"},
     {"ValueBeyondAFloat", "\"a\",\"\",1\r\n\"b\",\"\",1e39\r\n", {"a"}, "2 行目"},
@@ -172,6 +170,32 @@ const DamagedCase kDamagedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form3DamagedFileTest, ::testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A last favourite cut short by a crash (inside a text, before its value, inside its value) is
+// no damage to the whole ones: they are listed, the cut one is named in one message, and adding a
+// favourite writes the file again without it.
+TEST_F(Form3FavouritesTest, CutLastFavouriteIsSetAsideWithOneMessage) {
+  const QByteArray whole = "\"a\",\"\",1\r\n";
+  const std::vector<ShownMessage> cut = {
+      {"エラー", "「hensu」の最後の記録は途中で切れていたため、読み飛ばしました"}};
+  for (const QByteArray& tail :
+       {QByteArray("\"b\",\"tw"), QByteArray("\"b\",\"two\""), QByteArray("\"b\",\"two\",2.7")}) {
+    SCOPED_TRACE(tail.toStdString());
+    write_file(whole + tail);
+    messages.clear();
+    Form3* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(messages, cut);
+    EXPECT_EQ(listed(*window), QStringList{"a"});
+
+    messages.clear();
+    add(*window, "n", "new", "3");
+    EXPECT_EQ(messages, added_);
+    EXPECT_EQ(listed(*window), (QStringList{"a", "n"}));
+    EXPECT_EQ(file_bytes(), whole + "\"n\",\"new\",3\r\n");
+    window->close();
+  }
+}
 
 TEST_F(Form3FavouritesTest, TextsTheFileCannotHoldAreRefused) {
   write_file("\"a\",\"\",1\r\n");
@@ -251,7 +275,7 @@ TEST(FavouritesFileTest, ReadsWhatItWroteAndAcceptsEitherLineEnd) {
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write("\xEF\xBB\xBF\"a\",\"x\",1\n\"b\",\"y\",2");
+  file.write("\xEF\xBB\xBF\"a\",\"x\",1\n\"b\",\"y\",2\n");
   file.close();
   read = files::read_favourites(path);
   const std::vector<files::Favourite> expected = {{"a", "x", 1}, {"b", "y", 2}};
