@@ -448,7 +448,9 @@ TEST(SolveEquation, SideEvaluatedAroundAnErrorHasNoValue) {
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.has_value(), row.status == EvaluationStatus::kValue);
     EXPECT_EQ(shown.texts, row.messages);
-    if (result.has_value()) EXPECT_EQ(result.value, value_of(row.side));
+    if (result.has_value()) {
+      EXPECT_EQ(result.value, value_of(row.side));
+    }
   }
 }
 
