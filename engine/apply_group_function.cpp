@@ -6,9 +6,11 @@
 namespace zarukusu {
 namespace detail {
 
-FunctionResult apply_function(int code, double x) {
-  if (const std::string_view error = domain_error(code, x); !error.empty()) return {{}, error};
-  return {function_value(code, x), {}};
+FunctionResult apply_function(int code, double x, bool precise) {
+  if (const std::string_view error = domain_error(code, x, precise); !error.empty()) {
+    return {{}, error};
+  }
+  return {precise ? precise_function_value(code, x) : function_value(code, x), {}};
 }
 
 }  // namespace detail

@@ -18,8 +18,8 @@ float narrow_to_float(double value) {
   return static_cast<float>(value);
 }
 
-bool Calculation::store_beyond_float(float& target, double value) {
-  const float narrowed = narrow_to_float(value);
+bool Calculation::store_beyond_range(double& target, double value) {
+  const double narrowed = precise_ ? value : narrow_to_float(value);
   if (std::isfinite(narrowed)) {
     target = narrowed;
     return true;
@@ -70,7 +70,7 @@ void Calculation::finish_evaluation() {
     if (!stopped_) store(m.calc_result, m.calc_result);
     failed_ = true;
   }
-  if (failed_) m.calc_result = std::numeric_limits<float>::quiet_NaN();
+  if (failed_) m.calc_result = std::numeric_limits<double>::quiet_NaN();
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
 
@@ -80,7 +80,7 @@ void Calculation::finish_solve() {
     if (!stopped_) store(m.solve_value, m.solve_value);
     failed_ = true;
   }
-  if (failed_) m.solve_value = std::numeric_limits<float>::quiet_NaN();
+  if (failed_) m.solve_value = std::numeric_limits<double>::quiet_NaN();
   m.calc_failed = failed_ ? kTrue : kFalse;
 }
 

@@ -11,13 +11,14 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/degree_functions.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/side_walk.h"
 
 namespace zarukusu::detail {
 
-// The degree factor: pi taken as 3.141593, so that sin(30) stores 0.50000006.
+// The degree factor of the float mode: pi taken as 3.141593, so that sin(30) stores 0.50000006.
 inline constexpr double kDegree = 3.141593 / 180.0;
 
 // The angles in degrees whose sine and cosine are x (|x| <= 1), as atan(x / sqrt(1 - x²)) and
@@ -34,15 +35,20 @@ float narrow_to_float(double value);
 // A power; a base of 0 with a negative exponent has no value (the library answers an infinity).
 inline double power(double base, double exponent) {
   if (base == 0 && exponent < 0) return std::numeric_limits<double>::quiet_NaN();
-  // The square of a float is exact in a double, and so the very value the library's pow gives
-  // (checked for every float), at a fraction of its cost.
+  // The square of a float is exact in a double, and the square of a double is correctly rounded:
+  // either way the very value the library's pow gives (checked for every float), at a fraction of
+  // its cost.
   if (exponent == 2) return base * base;
   return std::pow(base, exponent);
 }
 
 // The message for an argument outside the domain of the group function `code`; empty inside it.
-inline std::string_view domain_error(int code, double x) {
+// In the double-precision mode the tangent of an odd multiple of 90° has no value; in the float
+// mode the program's pi puts those angles just beside the pole.
+inline std::string_view domain_error(int code, double x, bool precise = false) {
   switch (code) {
+    case kFnTan:
+      return precise && tangent_undefined(x) ? kTextInvalidValue : std::string_view{};
     case kFnLog:
     case kFnLn:
       return x <= 0 ? kTextLogNotPositive : std::string_view{};
@@ -56,8 +62,8 @@ inline std::string_view domain_error(int code, double x) {
   }
 }
 
-// The group function `code` at x, inside its domain. Inline: a planned step runs it on every
-// trial of a search.
+// The group function `code` at x in the float mode, inside its domain. Inline: a planned step runs
+// it on every trial of a search.
 inline double function_value(int code, double x) {
   switch (code) {
     case kFnSin:
@@ -100,25 +106,34 @@ struct FunctionResult {
   std::optional<double> value;    // none: the function is not applied
   std::string_view domain_error;  // the message for an argument outside the domain
 };
-FunctionResult apply_function(int code, double x);
+FunctionResult apply_function(int code, double x, bool precise = false);
 
-// One run of the engine on floats: the walk of side_walk.h, with every step computed in doubles
-// and rounded to the float the record stores, and the solver's steps beside it.
+// One run of the engine: the walk of side_walk.h and the solver's steps beside it. Every step is
+// computed in doubles; in the float mode each result is rounded to a 32-bit float before it is
+// stored, in the double-precision mode it is stored as it is.
 class Calculation : public SideWalk<Calculation> {
  public:
-  using Value = float;
+  using Value = double;
 
-  Calculation(Module1& record, Messages& messages) : m(record), messages_(messages) {}
+  Calculation(Module1& record, Messages& messages)
+      : m(record), messages_(messages), precise_(record.precise != kFalse) {}
 
-  // Rounds a double result to the 32-bit float the record stores. A result that is not a finite
-  // number shows one message, ends the run and returns false: nothing may compute with it.
-  bool store(float& target, double value) {
-    if (std::fabs(value) <= FLT_MAX) [[likely]] {
+  // Stores a result as the mode keeps it. A result that is not a finite number (in the float
+  // mode: beyond the float range) shows one message, ends the run and returns false: nothing may
+  // compute with it.
+  bool store(double& target, double value) {
+    if (precise_) {
+      if (std::isfinite(value)) [[likely]] {
+        target = value;
+        return true;
+      }
+    } else if (std::fabs(value) <= FLT_MAX) [[likely]] {
       target = static_cast<float>(value);
       return true;
     }
-    return store_beyond_float(target, value);
+    return store_beyond_range(target, value);
   }
+  bool precise() const { return precise_; }
   // Shows a message and goes on (a division by zero, a domain error).
   void warn(std::string_view text);
   // Shows a message and ends the run; the values reached so far stay as they are.
@@ -140,26 +155,26 @@ class Calculation : public SideWalk<Calculation> {
 
   // The arithmetic of the walk (side_walk.h).
   Side& work() { return m.work; }
-  float& calc() { return m.calc_result; }
+  double& calc() { return m.calc_result; }
   void load(const Side& side);
-  static float zero() { return 0; }
-  static bool has_value(float) { return true; }
-  bool add(float left, float right, float& into) { return store(into, double{left} + right); }
-  bool subtract(float left, float right, float& into) { return store(into, double{left} - right); }
-  bool multiply(float left, float right, float& into) { return store(into, double{left} * right); }
-  bool power(float left, float right, float& into) {
+  static double zero() { return 0; }
+  static bool has_value(double) { return true; }
+  bool add(double left, double right, double& into) { return store(into, left + right); }
+  bool subtract(double left, double right, double& into) { return store(into, left - right); }
+  bool multiply(double left, double right, double& into) { return store(into, left * right); }
+  bool power(double left, double right, double& into) {
     return store(into, detail::power(left, right));
   }
-  StepOutcome divide(float left, float right, float& into) {
+  StepOutcome divide(double left, double right, double& into) {
     if (right == 0) {
       warn(kTextDivideByZero);
       return StepOutcome::kSkipped;
     }
-    return store(into, double{left} / right) ? StepOutcome::kStored : StepOutcome::kStopped;
+    return store(into, left / right) ? StepOutcome::kStored : StepOutcome::kStopped;
   }
-  static float negate(float value) { return -value; }
-  StepOutcome function(int code, float& x) {
-    const FunctionResult result = apply_function(code, x);
+  static double negate(double value) { return -value; }
+  StepOutcome function(int code, double& x) {
+    const FunctionResult result = apply_function(code, x, precise_);
     if (!result.value) {
       warn(result.domain_error);
       return StepOutcome::kSkipped;
@@ -175,11 +190,12 @@ class Calculation : public SideWalk<Calculation> {
   Module1& m;
 
  private:
-  // store() for a value beyond the float range, or not a number.
-  bool store_beyond_float(float& target, double value);
+  // store() for a value beyond the mode's range, or not a number.
+  bool store_beyond_range(double& target, double value);
   void show(std::string_view text);
 
   Messages& messages_;
+  bool precise_;
   bool stopped_ = false;
   bool failed_ = false;
   bool broken_ = false;

@@ -34,5 +34,17 @@ double text_to_number(std::string_view text);
 // The shortest text that text_to_number reads back as the same float; empty for a NaN or an
 // infinity, which must never be shown as a number.
 std::string float_to_text(float value);
+// A value as the double-precision mode shows it: rounded to 15 significant digits as "%.15g"
+// rounds, trailing zeros dropped, in plain decimals for 1E-04 <= |x| < 1E+15 and otherwise as
+// "1.23456789012345E+20"; "0" for either zero. Empty for a NaN or an infinity.
+std::string double_to_text(double value);
+// A value as the mode shows it: double_to_text, or float_to_text of its float.
+std::string value_to_text(double value, bool precise);
+// The shortest text that text_to_number reads back as the same double (plain decimals below
+// 1E+15, as double_to_text); what the files keep in the double-precision mode.
+std::string shortest_double_text(double value);
+// A value read from a text, as the mode keeps it: rounded to the nearest float outside the
+// double-precision mode.
+double value_in_mode(double value, bool precise);
 
 }  // namespace zarukusu

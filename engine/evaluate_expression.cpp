@@ -15,7 +15,7 @@ void evaluate_planned(Calculation& calculation, const Side& side) {
   if (const Plan* plan = plan_for_side(side)) {
     PlanCells cells;
     std::copy(side.term_value.begin() + 1, side.term_value.end(), cells.begin() + 1);
-    const float planned = run_plan(*plan, cells);
+    const double planned = run_plan(*plan, cells, calculation.precise());
     if (std::isfinite(planned)) {
       calculation.m.calc_result = planned;
       calculation.finish_evaluation();

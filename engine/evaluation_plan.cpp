@@ -102,17 +102,19 @@ class Planner : public SideWalk<Planner> {
   BasicSide<PlanCell> work_;
 };
 
-constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // A function step's value: NaN outside the function's domain, where the walk shows a message.
 // Kept out of the loop of steps, which stays small.
+template <bool Precise>
 [[gnu::noinline]] double function_step_value(int code, double x) {
-  if (!domain_error(code, x).empty()) return kNoValue;
-  return function_value(code, x);
+  if (!domain_error(code, x, Precise).empty()) return kNoValue;
+  return Precise ? precise_function_value(code, x) : function_value(code, x);
 }
 
-// Runs one step on its cells into its own, rounded as Calculation::store rounds it; false where the
-// walk shows a message instead.
+// Runs one step on its cells into its own, rounded as Calculation::store rounds it in the mode;
+// false where the walk shows a message instead.
+template <bool Precise>
 inline bool run_step(const PlanStep& step, PlanCells& cells) {
   const double left = cells[step.left];
   const double right = cells[step.right];
@@ -138,15 +140,19 @@ inline bool run_step(const PlanStep& step, PlanCells& cells) {
       cells[step.into] = -cells[step.left];
       return true;
     case StepCode::kFunction:
-      value = function_step_value(step.function, left);
+      value = function_step_value<Precise>(step.function, left);
       break;
+  }
+  if constexpr (Precise) {
+    cells[step.into] = value;
+    return std::isfinite(value);
   }
   if (std::fabs(value) <= FLT_MAX) [[likely]] {
     cells[step.into] = static_cast<float>(value);
     return true;
   }
   // Beyond the floats: a message, unless the value rounds to the largest float.
-  const float narrowed = narrow_to_float(value);
+  const double narrowed = narrow_to_float(value);
   cells[step.into] = narrowed;
   return std::isfinite(narrowed);
 }
@@ -157,15 +163,21 @@ std::optional<Plan> plan_evaluation(const Side& side) {
   return Planner().plan(side);
 }
 
-float run_plan(const Plan& plan, PlanCells& cells) {
+template <bool Precise>
+double run_steps(const Plan& plan, PlanCells& cells) {
   cells[kZeroCell] = 0;
   for (const PlanStep& step : plan.steps) {
-    if (!run_step(step, cells)) return kNoValue;
+    if (!run_step<Precise>(step, cells)) return kNoValue;
   }
   return cells[plan.result];
 }
 
-Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, PlanCells& cells) {
+double run_plan(const Plan& plan, PlanCells& cells, bool precise) {
+  return precise ? run_steps<true>(plan, cells) : run_steps<false>(plan, cells);
+}
+
+Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, PlanCells& cells,
+                     bool precise) {
   // The cell each cell of the plan is read from now, and whether its value changes between runs.
   std::array<PlanCell, std::tuple_size_v<PlanCells>> source;
   std::array<bool, std::tuple_size_v<PlanCells>> changes{};
@@ -181,7 +193,7 @@ Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, Pl
     step.left = source[step.left];
     step.right = source[step.right];
     if (!changes[step.left] && !changes[step.right]) {
-      if (run_step(step, cells)) continue;
+      if (precise ? run_step<true>(step, cells) : run_step<false>(step, cells)) continue;
       // Fails at every run.
       cells[step.into] = kNoValue;
       return {{}, step.into};

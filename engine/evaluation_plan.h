@@ -6,11 +6,11 @@
 // the side's operators and groups, never on its values, for as long as no step shows a message:
 // only a division by zero, an argument outside a function's domain or a result beyond the float
 // range change the course (the walk goes on around them, or stops). So an evaluation can be
-// planned from the shape alone and run as a straight list of steps, each rounded to a float as
-// the walk rounds it: the planner is the walk itself (side_walk.h), recording its steps. A step
-// that would show a message ends the run without a value; the caller then walks the side, which
-// shows the messages and goes on as it always has. The engine tests check plan against walk,
-// result for result.
+// planned from the shape alone and run as a straight list of steps, each rounded as the walk
+// rounds it in the mode (to a float, or not at all in the double-precision mode): the planner is
+// the walk itself (side_walk.h), recording its steps. A step that would show a message ends the run
+// without a value; the caller then walks the side, which shows the messages and goes on as it
+// always has. The engine tests check plan against walk, result for result.
 
 #include <array>
 #include <cstdint>
@@ -57,18 +57,19 @@ struct Plan {
 std::optional<Plan> plan_evaluation(const Side& side);
 
 // The cells a plan runs on: cells 1 to 20 hold the terms, the steps write from kFirstStepCell on.
-using PlanCells = std::array<float, kFirstStepCell + kMaxPlanSteps>;
+using PlanCells = std::array<double, kFirstStepCell + kMaxPlanSteps>;
 
 // Runs a plan on the terms in cells 1 to 20: the value the walk reaches. A NaN where a step would
 // show a message; the value is then for the walk to find. (A value that is not finite without
 // one, from a term that is not, makes the walk show a message at its end: the same to a caller.)
-float run_plan(const Plan& plan, PlanCells& cells);
+double run_plan(const Plan& plan, PlanCells& cells, bool precise = false);
 
 // The plan for runs in which only the terms `varying` change, all to one value, and the other
 // terms keep the values they hold in `cells`: the steps on unchanging values alone are run here,
 // once, into `cells`; a step that repeats an earlier one is left to it; and every varying term is
 // read from cell varying[0]. Run on `cells` with that cell set, it gives what `plan` gives with
 // all the varying terms set to that value, bit for bit, and a NaN where `plan` gives one.
-Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, PlanCells& cells);
+Plan specialise_plan(const Plan& plan, std::span<const std::uint8_t> varying, PlanCells& cells,
+                     bool precise = false);
 
 }  // namespace zarukusu::detail

@@ -52,7 +52,8 @@ using Cells = std::array<T, kCells>;
 // One side of an equation, or a variable's stored expression: terms 1 … term_count, each with
 // its value, the operator after it and its variable link, and groups 1 … group_count. Cells past
 // the counts mean nothing. The value type is a parameter so that the engine's planner can walk a
-// side whose values are the cells of its steps; the record holds floats.
+// side whose values are the cells of its steps; the record holds doubles, which in the float
+// mode are always floats (every store rounds to 32 bits first).
 template <typename Value>
 struct BasicSide {
   std::uint8_t term_count = 0;
@@ -66,7 +67,7 @@ struct BasicSide {
 
   bool operator==(const BasicSide&) const = default;
 };
-using Side = BasicSide<float>;
+using Side = BasicSide<double>;
 
 // Copies the terms 1 … term_count and groups 1 … group_count of `from` and its counts; the cells
 // past them keep what they held. No cell past the arrays is read, whatever the counts say.
@@ -99,11 +100,12 @@ struct Module1 {
   Side work;
 
   // Engine registers.
-  float calc_result = 0;
+  double calc_result = 0;
   std::uint8_t unknown_term = 0;
-  float solve_value = 0;
+  double solve_value = 0;
   // -1 when the last evaluation or solve stopped at a value that is not a finite number
-  // (beyond the float range, or undefined). calc_result / solve_value then hold a NaN.
+  // (beyond the range of the mode's numbers, or undefined). calc_result / solve_value then hold a
+  // NaN.
   std::int16_t calc_failed = kFalse;
   // -1 when the last solve declined the shape of the side: the inversion cannot isolate the
   // unknown there. solve_value is then left as the caller set it.
@@ -123,7 +125,7 @@ struct Module1 {
   // Variable table.
   std::int16_t var_count = 0;
   std::int16_t edit_var_index = 0;
-  Cells<float> var_value{};
+  Cells<double> var_value{};
   Cells<std::string> var_detail{};
   std::array<std::int16_t, kVarSlots> var_is_expr{};
   // The stored expression of each slot; a term count of 0: none.
@@ -131,6 +133,10 @@ struct Module1 {
 
   // Mode flag: the left side is fixed to the placeholder while true.
   std::int16_t left_fixed = kFalse;
+
+  // Mode flag: every value is a 64-bit double while true; otherwise every value stored anywhere
+  // in the record is rounded to a 32-bit float first, as the program has always computed.
+  std::int16_t precise = kFalse;
 };
 
 }  // namespace zarukusu

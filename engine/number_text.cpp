@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/calculation.h"
 #include "engine/engine.h"
 
 namespace zarukusu {
@@ -12,6 +13,63 @@ namespace {
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// The digits of a scientific text ("1.2340e+05" gives "1234", trailing zeros dropped) and its
+// exponent (5).
+struct Scientific {
+  std::string digits;
+  int exponent = 0;
+};
+
+Scientific scientific_digits(double magnitude, int precision) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, precision);
+  const std::string_view scientific(buffer, result.ptr - buffer);
+  const std::size_t e = scientific.find('e');
+  Scientific out;
+  for (const char c : scientific.substr(0, e)) {
+    if (c != '.') out.digits += c;
+  }
+  while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+  const std::string_view exponent_text = scientific.substr(e + 1);
+  std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                  exponent_text.data() + exponent_text.size(), out.exponent);
+  return out;
+}
+
+// Significant digits with a sign, in plain decimals when the exponent lies within
+// [-4, last_plain_exponent], otherwise as "1.2345E+20" (at least two exponent digits).
+std::string decimal_text(bool negative, const Scientific& number, int last_plain_exponent) {
+  const std::string& digits = number.digits;
+  const int exponent = number.exponent;
+  std::string text = negative ? "-" : "";
+  if (exponent >= -4 && exponent <= last_plain_exponent) {
+    if (exponent < 0) {
+      text += "0.";
+      text.append(static_cast<std::size_t>(-exponent - 1), '0');
+      text += digits;
+    } else if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
+      text += digits;
+      text.append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+      text += digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+      text += '.';
+      text += digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    return text;
+  }
+  text += digits.front();
+  if (digits.size() > 1) {
+    text += '.';
+    text += digits.substr(1);
+  }
+  text += exponent < 0 ? "E-" : "E+";
+  const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (magnitude.size() < 2) text += '0';
+  text += magnitude;
+  return text;
 }
 
 // A number too large or too small for a double: which way it fell out of range. The exponent
@@ -83,53 +141,38 @@ double text_to_number(std::string_view text) {
 std::string float_to_text(float value) {
   if (!std::isfinite(value)) return {};
   if (value == 0) return "0";
-
+  // The fewest significant digits, up to nine, that read back as the float itself.
   for (int precision = 0; precision <= 8; ++precision) {
-    // d.ddd…e±x: the decimal digits of the float itself, rounded to precision + 1 digits.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, precision);
-    const std::string_view scientific(buffer, result.ptr - buffer);
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
-      if (c != '.') digits += c;
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int exponent = 0;
-    const std::string_view exponent_text = scientific.substr(e + 1);
-    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
-                    exponent_text.data() + exponent_text.size(), exponent);
-
-    std::string text = value < 0 ? "-" : "";
-    if (exponent >= -4 && exponent <= 6) {
-      // Plain decimals from 0.0001 up to the millions.
-      if (exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
-      } else if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
-        text += digits;
-        text.append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-      } else {
-        text += digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-        text += '.';
-        text += digits.substr(static_cast<std::size_t>(exponent) + 1);
-      }
-    } else {
-      text += digits.front();
-      if (digits.size() > 1) {
-        text += '.';
-        text += digits.substr(1);
-      }
-      text += exponent < 0 ? "E-" : "E+";
-      const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
-      if (magnitude.size() < 2) text += '0';
-      text += magnitude;
-    }
+    const std::string text =
+        decimal_text(value < 0, scientific_digits(std::fabs(value), precision), 6);
     if (static_cast<float>(text_to_number(text)) == value) return text;
   }
   return {};  // unreachable: nine significant digits always read back
+}
+
+std::string double_to_text(double value) {
+  if (!std::isfinite(value)) return {};
+  if (value == 0) return "0";
+  return decimal_text(value < 0, scientific_digits(std::fabs(value), 14), 14);
+}
+
+std::string value_to_text(double value, bool precise) {
+  return precise ? double_to_text(value) : float_to_text(static_cast<float>(value));
+}
+
+std::string shortest_double_text(double value) {
+  if (!std::isfinite(value)) return {};
+  if (value == 0) return "0";
+  for (int precision = 0; precision <= 16; ++precision) {
+    const std::string text =
+        decimal_text(value < 0, scientific_digits(std::fabs(value), precision), 14);
+    if (text_to_number(text) == value) return text;
+  }
+  return {};  // unreachable: seventeen significant digits always read back
+}
+
+double value_in_mode(double value, bool precise) {
+  return precise ? value : static_cast<double>(detail::narrow_to_float(value));
 }
 
 }  // namespace zarukusu

@@ -71,7 +71,7 @@ void Calculation::peel(int a, int b, int c) {
   int right_chain_end = w;
   if (b < w) {
     if (const int q = find_right_sum(op, b, w)) {
-      const float kept = value[q];
+      const double kept = value[q];
       value[q] = 0;
       m.calc_result = 0;
       reduce(q, w);
@@ -101,7 +101,7 @@ void Calculation::peel(int a, int b, int c) {
       m.calc_result = value[b + 1];
       reduce(b + 1, first_factor_end);
       if (stopped()) return;
-      const float divisor = m.calc_result;
+      const double divisor = m.calc_result;
       value[first_factor_end] = 1;
       m.calc_result = 1;
       reduce(first_factor_end, right_chain_end);

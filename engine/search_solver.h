@@ -15,13 +15,14 @@ namespace zarukusu {
 struct SearchSolution {
   bool found = false;
   bool broken = false;  // a side's record is broken: nothing was searched
-  float value = 0;      // the root of smallest magnitude (the positive one on a tie): roots.front()
+  double value = 0;     // the root of smallest magnitude (the positive one on a tie): roots.front()
   // Every distinct root the search confirmed, by increasing magnitude, the positive one first on
   // a tie.
-  std::vector<float> roots;
+  std::vector<double> roots;
   // The search stopped with places further out still to look at (a periodic side has roots
   // without end).
   bool more_roots = false;
+  bool precise = false;  // searched in the double-precision mode, down to neighbouring doubles
   bool other_roots() const { return roots.size() > 1; }
 };
 

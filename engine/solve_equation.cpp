@@ -70,14 +70,14 @@ class Unshown : public Messages {
 
 // Two roots closer than this, relative to their size, are one: the inversion and the search reach
 // the same root along different roundings.
-bool same_root(float a, float b) {
-  return std::fabs(double{a} - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b));
+bool same_root(double a, double b) {
+  return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b));
 }
 
 // After the inversion: the roots the search confirms besides the answer. The registers stay as
 // the inversion left them.
 void add_other_roots(Module1& m, int unknown, SolveResult& result) {
-  const float calc_result = m.calc_result;
+  const double calc_result = m.calc_result;
   const std::int16_t calc_failed = m.calc_failed;
   Unshown unshown;
   const SearchSolution solution =
@@ -85,7 +85,7 @@ void add_other_roots(Module1& m, int unknown, SolveResult& result) {
   m.calc_result = calc_result;
   m.calc_failed = calc_failed;
   result.roots = {result.value};
-  for (const float root : solution.roots) {
+  for (const double root : solution.roots) {
     if (!same_root(root, result.value)) result.roots.push_back(root);
   }
   result.more_roots = solution.more_roots;
@@ -101,7 +101,7 @@ void solve_by_inversion(Module1& m, const Side& known, const Side& unknown_side,
     result.status = solve_status_of(other.status);
     return;
   }
-  const float solved_before = m.solve_value;
+  const double solved_before = m.solve_value;
   m.solve_value = other.value;
   m.solve_refused = kFalse;
   detail::Calculation calculation(m, messages);
@@ -179,6 +179,7 @@ EvaluationResult evaluate_side(Module1& m, const Side& side, Messages& messages)
 
 SolveResult solve_equation(Module1& m, int unknown, Messages& messages) {
   SolveResult result;
+  result.precise = m.precise != kFalse;
   if (unknown < 0 || unknown >= kVarSlots) return result;
   KeptMessages kept(messages, result.messages);
 
@@ -212,7 +213,7 @@ SolveResult solve_equation(Module1& m, int unknown, Messages& messages) {
   return result;
 }
 
-void store_linked_value(Module1& m, int var, float value) {
+void store_linked_value(Module1& m, int var, double value) {
   for (Side* side : {&m.left, &m.right}) {
     const int last = std::min<int>(side->term_count, kMaxTerms);
     for (int t = 1; t <= last; ++t) {
@@ -223,7 +224,7 @@ void store_linked_value(Module1& m, int var, float value) {
 
 void recompute_dependent_variables(Module1& m, int changed, Messages& messages) {
   if (changed < 0 || changed >= kVarSlots) return;
-  const float value = m.var_value[changed];
+  const double value = m.var_value[changed];
   const int last = std::min<int>(m.var_count, kVarSlots - 1);
   // Slot order, once each: a variable that refers to another dependent variable keeps that
   // one's old value in its own expression.
@@ -237,7 +238,7 @@ void recompute_dependent_variables(Module1& m, int changed, Messages& messages) 
     // An evaluation without a result leaves a NaN: the variable then shows that it has no value.
     const EvaluationResult evaluated = evaluate_side(m, expression, messages);
     m.var_value[i] =
-        evaluated.has_value() ? evaluated.value : std::numeric_limits<float>::quiet_NaN();
+        evaluated.has_value() ? evaluated.value : std::numeric_limits<double>::quiet_NaN();
     store_linked_value(m, i, m.var_value[i]);
   }
   store_linked_value(m, changed, m.var_value[changed]);

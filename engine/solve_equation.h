@@ -33,7 +33,7 @@ enum class EvaluationStatus {
 
 struct EvaluationResult {
   EvaluationStatus status = EvaluationStatus::kValue;
-  float value = 0;
+  double value = 0;
   std::vector<ShownMessage> messages;
 
   // A number to show as the side's value.
@@ -56,11 +56,12 @@ enum class SolveStatus {
 
 struct SolveResult {
   SolveStatus status = SolveStatus::kUnknownAbsent;
-  float value = std::numeric_limits<float>::quiet_NaN();  // a number only when has_value()
+  double value = std::numeric_limits<double>::quiet_NaN();  // a number only when has_value()
   // Every root found when solved: the answer first, then the other roots the search confirmed,
   // by increasing magnitude, the positive one first on a tie.
-  std::vector<float> roots;
+  std::vector<double> roots;
   bool more_roots = false;  // the search left places further out unsearched
+  bool precise = false;     // solved in the double-precision mode: the roots are shown so
   std::vector<ShownMessage> messages;
 
   // A number to show as the answer.
@@ -84,6 +85,6 @@ SolveResult solve_equation(Module1& m, int unknown, Messages& messages);
 void recompute_dependent_variables(Module1& m, int changed, Messages& messages);
 
 // Gives `value` to every term of the left and right sides linked to variable slot `var`.
-void store_linked_value(Module1& m, int var, float value);
+void store_linked_value(Module1& m, int var, double value);
 
 }  // namespace zarukusu

@@ -51,17 +51,18 @@ void Calculation::solve(const Side& side) {
     peel(first, last, region_start);
     if (stopped()) return;
     const double s = m.solve_value;
+    const bool exact = precise();
     switch (m.work.group_func[k]) {
       case kFnSin:
         if (s > 1 || s < -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, arc_sine_degrees(s))) return;
+        if (!store(m.solve_value, exact ? asin_degrees(s) : arc_sine_degrees(s))) return;
         break;
       case kFnCos:
         if (s > 1 || s < -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, arc_cosine_degrees(s))) return;
+        if (!store(m.solve_value, exact ? acos_degrees(s) : arc_cosine_degrees(s))) return;
         break;
       case kFnTan:
-        if (!store(m.solve_value, std::atan(s) / kDegree)) return;
+        if (!store(m.solve_value, exact ? atan_degrees(s) : std::atan(s) / kDegree)) return;
         break;
       case kFnLog:
         if (!store(m.solve_value, std::pow(10.0, s))) return;
@@ -79,24 +80,32 @@ void Calculation::solve(const Side& side) {
         if (!store(m.solve_value, s * s)) return;
         break;
       case kFnAsin:
-        if (!store(m.solve_value, std::sin(s * kDegree))) return;
+        // In the double-precision mode an angle no inverse function reaches has no solution.
+        if (exact && (s > 90 || s < -90)) return no_solution();
+        if (!store(m.solve_value, exact ? sin_degrees(s) : std::sin(s * kDegree))) return;
         break;
       case kFnAcos:
-        if (!store(m.solve_value, std::cos(s * kDegree))) return;
+        if (exact && (s > 180 || s < 0)) return no_solution();
+        if (!store(m.solve_value, exact ? cos_degrees(s) : std::cos(s * kDegree))) return;
         break;
       case kFnAtan:
-        if (!store(m.solve_value, std::tan(s * kDegree))) return;
+        if (exact && (s >= 90 || s <= -90)) return no_solution();
+        if (!store(m.solve_value, exact ? tan_degrees(s) : std::tan(s * kDegree))) return;
         break;
       case kFnSinh:
-        if (!store(m.solve_value, std::log(s + std::sqrt(s * s + 1)))) return;
+        if (!store(m.solve_value, exact ? std::asinh(s) : std::log(s + std::sqrt(s * s + 1)))) {
+          return;
+        }
         break;
       case kFnCosh:
         if (s < 1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, std::log(s + std::sqrt(s * s - 1)))) return;
+        if (!store(m.solve_value, exact ? std::acosh(s) : std::log(s + std::sqrt(s * s - 1)))) {
+          return;
+        }
         break;
       case kFnTanh:
         if (s >= 1 || s <= -1) return refuse(kTextInvalidValue);
-        if (!store(m.solve_value, std::log((s + 1) / (1 - s)) / 2)) return;
+        if (!store(m.solve_value, exact ? std::atanh(s) : std::log((s + 1) / (1 - s)) / 2)) return;
         break;
       default:  // a plain bracket
         break;

@@ -35,7 +35,7 @@ void add_labels(Records& out, const std::vector<LabelRecord>& labels) {
 
 void add_terms(Records& out, const std::vector<TermRecord>& terms) {
   out.u8(static_cast<int>(terms.size()));
-  for (const TermRecord& term : terms) out.next().f32(term.value).i16(term.op).i16(term.var);
+  for (const TermRecord& term : terms) out.next().f32(static_cast<float>(term.value)).i16(term.op).i16(term.var);
 }
 
 void add_groups(Records& out, const std::vector<GroupRecord>& groups) {
@@ -66,7 +66,7 @@ Records file_records(const ExpressionFile& file) {
   out.flag(file.left_fixed);
   out.i16(static_cast<int>(file.variables.size()));
   for (const VariableBlock& variable : file.variables) {
-    out.next().text(variable.name).f32(variable.value).text(variable.detail);
+    out.next().text(variable.name).f32(static_cast<float>(variable.value)).text(variable.detail);
     add_expression(out, variable.expression);
     out.flag(variable.is_expr);
   }

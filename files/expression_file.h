@@ -24,7 +24,7 @@ struct FractionRecord {
 };
 
 struct TermRecord {
-  float value = 0;
+  double value = 0;
   std::int16_t op = 0;   // operator code after the term
   std::int16_t var = 0;  // 0: a typed number; v + 1: variable slot v
 };
@@ -46,7 +46,7 @@ struct Expression {
 // What the file keeps of variable slot v.
 struct VariableBlock {
   QString name;  // caption of the variable's button; filled by the window that saves
-  float value = 0;
+  double value = 0;
   QString detail;
   Expression expression;  // empty for a variable without a substituted expression
   bool is_expr = false;

@@ -87,7 +87,7 @@ void write_favourites(const QString& path, const std::vector<Favourite>& favouri
   files::RecordFile file(path, files::RecordFile::Mode::Replace);
   for (const Favourite& favourite : favourites) {
     file.write(
-        files::RecordWriter().text(favourite.name).text(favourite.detail).f32(favourite.value));
+        files::RecordWriter().text(favourite.name).text(favourite.detail).f32(static_cast<float>(favourite.value)));
   }
   file.commit();
 }

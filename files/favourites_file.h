@@ -11,7 +11,7 @@ namespace zarukusu::files {
 struct Favourite {
   QString name;
   QString detail;
-  float value = 0;
+  double value = 0;
   bool operator==(const Favourite&) const = default;
 };
 

@@ -40,7 +40,8 @@ TEST_P(Evaluate, GivesTheValueBitForBitAndTheMessagesInOrder) {
   load_side(m, c.side);
   RecordedMessages messages;
   evaluate_expression(m, messages);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.calc_result), std::bit_cast<std::uint32_t>(c.expected))
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(m.calc_result),
+            std::bit_cast<std::uint64_t>(double{c.expected}))
       << m.calc_result << " != " << c.expected;
   EXPECT_EQ(messages.texts, c.messages);
   for (const auto& title : messages.titles) EXPECT_EQ(title, "エラー");

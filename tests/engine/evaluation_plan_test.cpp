@@ -23,7 +23,7 @@ namespace {
 
 struct Walked {
   bool shown_or_failed;
-  float value;
+  double value;
 };
 
 Walked walk(Module1 m) {
@@ -47,11 +47,11 @@ void expect_plan_matches_walk(const Module1& m, const std::string& what, Tally& 
   const Walked walked = walk(m);
   PlanCells cells;
   std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), cells.begin() + 1);
-  const float planned = run_plan(*plan, cells);
+  const double planned = run_plan(*plan, cells);
   if (std::isfinite(planned)) {
     ++tally.valued;
     EXPECT_FALSE(walked.shown_or_failed) << what;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(planned), std::bit_cast<std::uint32_t>(walked.value))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(planned), std::bit_cast<std::uint64_t>(walked.value))
         << what << ": planned " << planned << ", walked " << walked.value;
   } else {
     EXPECT_TRUE(walked.shown_or_failed) << what;
@@ -174,11 +174,11 @@ TEST(EvaluationPlan, ArbitraryRecordsGiveTheWalksValueOrNone) {
 }
 
 // Bit for bit, or both without a value.
-void expect_same_run(float full, float specialised, const std::string& what) {
+void expect_same_run(double full, double specialised, const std::string& what) {
   if (std::isnan(full)) {
     EXPECT_TRUE(std::isnan(specialised)) << what << ": specialised " << specialised;
   } else {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(full), std::bit_cast<std::uint32_t>(specialised))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(full), std::bit_cast<std::uint64_t>(specialised))
         << what << ": full " << full << ", specialised " << specialised;
   }
 }

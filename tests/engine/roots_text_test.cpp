@@ -12,7 +12,7 @@ SearchSolution solution_of(std::vector<float> roots, bool more = false) {
   SearchSolution solution;
   solution.found = !roots.empty();
   solution.value = roots.empty() ? 0 : roots.front();
-  solution.roots = std::move(roots);
+  solution.roots.assign(roots.begin(), roots.end());
   solution.more_roots = more;
   return solution;
 }

@@ -125,7 +125,7 @@ TEST_P(SearchRoots, ListsEveryRootNearestZeroFirst) {
   const SearchSolution solution = solve_by_search(m, messages, 0);
   ASSERT_TRUE(solution.found);
   EXPECT_TRUE(messages.texts.empty());
-  const std::vector<float>& roots = solution.roots;
+  const std::vector<double>& roots = solution.roots;
   ASSERT_GE(roots.size(), c.first_roots.size());
   EXPECT_EQ(solution.value, roots.front());
   if (c.count) {

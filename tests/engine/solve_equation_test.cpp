@@ -86,10 +86,10 @@ void expect_outcome(const Case& c) {
   }
   if (c.more_roots) {
     ASSERT_GE(result.roots.size(), c.roots.size());
-    EXPECT_EQ(std::vector<float>(result.roots.begin(), result.roots.begin() + c.roots.size()),
-              c.roots);
+    EXPECT_EQ(std::vector<double>(result.roots.begin(), result.roots.begin() + c.roots.size()),
+              std::vector<double>(c.roots.begin(), c.roots.end()));
   } else {
-    EXPECT_EQ(result.roots, c.roots);
+    EXPECT_EQ(result.roots, std::vector<double>(c.roots.begin(), c.roots.end()));
   }
   EXPECT_EQ(result.more_roots, c.more_roots);
 

@@ -61,7 +61,8 @@ TEST_P(Solve, AnswersAValueThatSatisfiesTheEquation) {
   EXPECT_EQ(m.solve_refused, kFalse);
   EXPECT_EQ(m.calc_failed, kFalse);
   if (c.exact) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(m.solve_value), std::bit_cast<std::uint32_t>(*c.exact))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(m.solve_value),
+              std::bit_cast<std::uint64_t>(double{*c.exact}))
         << m.solve_value << " != " << *c.exact;
   }
   const float back = substitute(c.side, m.solve_value);

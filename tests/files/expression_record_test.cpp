@@ -103,15 +103,15 @@ Module1 saved_record() {
   return m;
 }
 
-std::uint32_t bits(float value) {
-  return std::bit_cast<std::uint32_t>(value);
+std::uint64_t bits(double value) {
+  return std::bit_cast<std::uint64_t>(value);
 }
 
 // Cells 1 … count (from the source) and count + 1 … 20 (still stale) of one set of arrays.
 template <typename Source, typename Target>
 void expect_cells(const Source& source, const Target& target, int count, const char* name) {
   for (int i = 1; i < kCells; ++i) {
-    if constexpr (std::is_same_v<typename Source::value_type, float>) {
+    if constexpr (std::is_same_v<typename Source::value_type, double>) {
       EXPECT_EQ(bits(target[i]), bits(i <= count ? source[i] : kStaleValue))
           << name << "[" << i << "]";
     } else {

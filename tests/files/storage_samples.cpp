@@ -91,8 +91,8 @@ void expect_same_expression(const Expression& actual, const Expression& expected
                             const std::string& owner) {
   ASSERT_EQ(actual.terms.size(), expected.terms.size()) << owner;
   for (std::size_t i = 0; i < expected.terms.size(); ++i) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(actual.terms[i].value),
-              std::bit_cast<std::uint32_t>(expected.terms[i].value))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual.terms[i].value),
+              std::bit_cast<std::uint64_t>(expected.terms[i].value))
         << owner << " term " << i + 1 << ": " << actual.terms[i].value << " for "
         << expected.terms[i].value;
     EXPECT_EQ(actual.terms[i].op, expected.terms[i].op) << owner << " term " << i + 1;
@@ -116,7 +116,7 @@ void expect_same(const files::ExpressionFile& actual, const files::ExpressionFil
     const files::VariableBlock& e = expected.variables[v];
     const std::string owner = "variable " + std::to_string(v);
     EXPECT_EQ(a.name, e.name) << owner;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.value), std::bit_cast<std::uint32_t>(e.value))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.value), std::bit_cast<std::uint64_t>(e.value))
         << owner << ": " << a.value << " for " << e.value;
     EXPECT_EQ(a.detail, e.detail) << owner;
     expect_same_expression(a.expression, e.expression, owner);

@@ -36,7 +36,7 @@ TEST_F(Form2ClearTest, StartsANewExpressionAndKeepsTheFractionRecords) {
   const Module1& r = record();
   EXPECT_EQ(r.buffer.term_count, 1);
   EXPECT_EQ(r.buffer.group_count, 0);
-  EXPECT_EQ(r.buffer.term_value, Cells<float>{});
+  EXPECT_EQ(r.buffer.term_value, Cells<double>{});
   EXPECT_EQ(r.buffer.term_op, Cells<std::int16_t>{});
   EXPECT_EQ(r.buffer.term_var, Cells<std::int16_t>{});
   EXPECT_EQ(r.buffer.group_first, Cells<std::int16_t>{});

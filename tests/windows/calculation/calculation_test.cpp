@@ -18,7 +18,7 @@ namespace {
 // A side or a variable's expression as the keypad leaves it.
 struct Expression {
   std::uint8_t count = 0;
-  Cells<float> value{};
+  Cells<double> value{};
   Cells<std::int16_t> op{};
   Cells<std::int16_t> link{};
 };
