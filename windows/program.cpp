@@ -15,6 +15,8 @@ Program::Program() {
   // face at the desktop's size, and a text box made before it is given its own font lays its
   // text out in the face it will show, not in another loaded for that alone.
   QApplication::setFont(platform::designed_face(QApplication::font()));
+  // The mode of the last run, before any window shows a number.
+  record_.precise = settings_.precise() ? kTrue : kFalse;
   form1_ = std::make_unique<Form1>(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/message_box.h"
+#include "windows/settings.h"
 #include "windows/variables/variable_windows.h"
 
 namespace zarukusu {
@@ -48,10 +49,18 @@ class Program {
   // The record is in the left-side-fixed mode.
   bool left_fixed() const;
 
+  // Turns the double-precision mode on or off, reads every typed number and variable value again
+  // as the new mode keeps it, recomputes the dependent variables, keeps the choice for the next
+  // start and shows the mode (precise_mode.cpp).
+  void set_precise_mode(bool on);
+  // The record computes in 64-bit doubles.
+  bool precise() const;
+
   // The variable settings and substitution windows, loaded at each opening.
   VariableWindows& variable_windows() { return variable_windows_; }
 
  private:
+  Settings settings_;
   Module1 record_;
   platform::MessageBoxMessages messages_;
   std::unique_ptr<Form1> form1_;

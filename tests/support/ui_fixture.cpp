@@ -9,6 +9,8 @@ void UiTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   old_dir_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  // Each case starts as the program does on its first start.
+  Settings().clear();
   old_shower_ = platform::set_message_shower([this](const QString& title, const QString& text) {
     messages.push_back({title, text});
   });

@@ -133,8 +133,6 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   // A side is committed only with its groups and powers closed. True (and told which bracket is
   // open, the innermost) when the commit must be refused.
   bool refuse_open_bracket();
-  // The value a digit string stands for in a term; none when it does not fit a float.
-  static std::optional<float> digits_value(const QString& digits);
   void report_overflow();
 
   bool at_top_level();  // no group open

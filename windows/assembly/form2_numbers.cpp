@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 
 namespace zarukusu {
 
@@ -37,21 +38,13 @@ void Form2::command_Click(int index) {
     if (index == kPointKey) return;
   }
 
-  const std::optional<float> value = digits_value(digits());
+  // Only the leading number counts: a second point ends it.
+  const std::optional<double> value = number_kept(r, text_to_number(digits().toStdString()));
   if (!value) {
     report_overflow();
     return;
   }
   r.buffer.term_value[t] = *value;
-}
-
-std::optional<float> Form2::digits_value(const QString& digits) {
-  // Only the leading number counts: a second point ends it.
-  const double value = text_to_number(digits.toStdString());
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<float>(value);
 }
 
 void Form2::report_overflow() {

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -89,7 +90,7 @@ void Form2::Command4_Click() {
 
 void Form2::Command6_Click() {
   evaluate_expression(record(), program_.messages());
-  Label3_->setText(QString::fromStdString(float_to_text(record().calc_result)));
+  Label3_->setText(number_shown(record(), record().calc_result));
 }
 
 }  // namespace zarukusu

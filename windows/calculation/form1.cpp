@@ -19,8 +19,7 @@ constexpr int kDesignedClientHeight = 8340;
 }  // namespace
 
 Form1::Form1(Program& program)
-    : DesignedWindow(nullptr, "Form1", QStringLiteral("ザルクス＜計算部＞"), kClientWidth,
-                     kDesignedClientHeight),
+    : DesignedWindow(nullptr, "Form1", kForm1Caption, kClientWidth, kDesignedClientHeight),
       program_(program) {
   setWindowIcon(program_icon());
 
@@ -28,6 +27,7 @@ Form1::Form1(Program& program)
   build_menus();
   Form_Load();
   connect_handlers();
+  show_precision();
 }
 
 Form1::~Form1() = default;
@@ -47,6 +47,11 @@ void Form1::connect_handlers() {
   connect(&mode_item, &QAction::triggered, this, [this, &mode_item](bool checked) {
     mode_item.setChecked(!checked);
     default_Click();
+  });
+  auto& precise_item = *precise_;
+  connect(&precise_item, &QAction::triggered, this, [this, &precise_item](bool checked) {
+    precise_item.setChecked(!checked);
+    precise_Click();
   });
 
   connect_entry_handlers();

@@ -38,6 +38,8 @@ namespace pp {
 class PpPanel;  // windows/pp/pp_panel.h
 }  // namespace pp
 
+inline const QString kForm1Caption = QStringLiteral("ザルクス＜計算部＞");
+
 // The calculation window, the main window of the program. Its controls live on the client
 // area (the central widget) and are placed in twips from its top left corner.
 class Form1 : public platform::DesignedWindow<QMainWindow> {
@@ -56,6 +58,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // Handlers.
   void Command11_Click();
   void default_Click();  // "左辺を固定"
+  void precise_Click();  // "倍精度で計算する"
   void end_Click();      // "終了"
   void helpfile1_Click();
   void helpfile2_Click();
@@ -76,9 +79,10 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void Command10_Click();  // "Clear"
   void List2_DblClick();
   void Takeout_Click(int index);
-  // float_to_text of a value, or the text saying that the computation failed when the value is
-  // not a finite number.
-  static QString value_text(float value);
+  // A value as the mode shows it (float_to_text of its float, or fifteen digits in the
+  // double-precision mode), or the text saying that the computation failed when the value is not
+  // a finite number.
+  static QString value_text(double value, bool precise = false);
   // The last computation searched for a root and found none: the answer shown is an older one.
   bool found_no_solution() const { return found_no_solution_; }
   // The last computation ended with a result, shown in Answer; false after one that reached no
@@ -114,6 +118,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // Shows the mode the record holds: the placeholder of the left side, the caption of the
   // unknown's button and the check mark of "左辺を固定".
   void show_mode();
+  // Shows whether the record computes in doubles: the title's "（倍精度）", the check mark of
+  // "倍精度で計算する" and the value box (precise_mode.cpp).
+  void show_precision();
   // The equation on display as an expression file keeps it (form1_shown_equation.cpp).
   files::ExpressionFile shown_equation() const;
 
@@ -199,6 +206,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   platform::BoundControl<QAction> helpfile2_{*this, "helpfile2"};
   platform::BoundControl<QAction> old_{*this, "old"};
   platform::BoundControl<QAction> pp_{*this, "pp"};
+  platform::BoundControl<QAction> precise_{*this, "precise"};
   platform::BoundControl<QAction> ppview_{*this, "ppview"};
   platform::BoundControl<QAction> sav_{*this, "sav"};
   platform::BoundControl<QAction> version_{*this, "version"};
@@ -215,6 +223,8 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void connect_compute_handlers();
   void connect_history_handlers();
   bool left_fixed_mode() const;
+  // A value as the record's mode shows it.
+  QString shown_value(double value) const;
   bool commit_value();  // false when the typed text was refused
   void compute_right_side();
   void add_history_line(const QString& line);
@@ -232,7 +242,8 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other
   // answer.
   void show_answer(const QString& text, const QString& roots = {});
-  QString answer_text_;  // what the last show_answer put in Answer
+  QString answer_text_;      // what the last show_answer put in Answer
+  double answer_value_ = 0;  // the value of the last answer, while answered_
   // What the history line adds after the answer: the roots of the last computation besides the
   // one shown, empty when it saw none.
   QString roots_note_;

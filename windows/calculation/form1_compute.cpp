@@ -20,10 +20,14 @@ const QString kNoResult = QStringLiteral("計算できません");
 
 }  // namespace
 
-QString Form1::value_text(float value) {
+QString Form1::value_text(double value, bool precise) {
   // A value that is not a finite number is no answer: it must not look like one.
   if (!std::isfinite(value)) return kNoResult;
-  return QString::fromStdString(float_to_text(value));
+  return QString::fromStdString(value_to_text(value, precise));
+}
+
+QString Form1::shown_value(double value) const {
+  return value_text(value, program_.precise());
 }
 
 void Form1::connect_compute_handlers() {
@@ -37,7 +41,8 @@ void Form1::compute_right_side() {
   const EvaluationResult result = evaluate_side(m, m.right, program_.messages());
   // A value reached around an error is no result.
   answered_ = result.has_value();
-  show_answer(answered_ ? value_text(result.value) : kNoResult);
+  answer_value_ = result.value;
+  show_answer(answered_ ? shown_value(result.value) : kNoResult);
 }
 
 void Form1::Command2_Click() {
@@ -51,7 +56,8 @@ void Form1::Command2_Click() {
   if (unknown < 0 || unknown >= kVarSlots) return;
 
   if (m.var_value[unknown] != 0) {
-    show_answer(value_text(m.var_value[unknown]));
+    answer_value_ = m.var_value[unknown];
+    show_answer(shown_value(m.var_value[unknown]));
     answered_ = std::isfinite(m.var_value[unknown]);
     return;
   }
@@ -79,7 +85,8 @@ void Form1::show_solution(const SolveResult& result) {
   }
   // The history line names the other roots, the tooltip lists them all.
   roots_note_ = QString::fromStdString(other_roots_note(result));
-  show_answer(value_text(result.value), QString::fromStdString(all_roots_text(result)));
+  show_answer(shown_value(result.value), QString::fromStdString(all_roots_text(result)));
+  answer_value_ = result.value;
   answered_ = result.has_value();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/number_text.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -61,7 +62,7 @@ void Form1::hensu_Click(int index) {
   Label4_->setText(button.text() + QStringLiteral("＝"));
   Label5_->setText(QString::fromStdString(m.var_detail[index]));
   auto& text1 = *Text1_;
-  text1.setText(value_text(m.var_value[index]));
+  text1.setText(shown_value(m.var_value[index]));
   text1.selectAll();
   text1.setFocus();
 }
@@ -95,10 +96,10 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     // computation that reached none says so as the answer box does for a value that is no
     // number, never with the older answer still in view.
     QString line = hensu_[selected_var_].text() + QStringLiteral("=") +
-                   value_text(program_.record().var_value[selected_var_]) + QStringLiteral("→");
+                   shown_value(program_.record().var_value[selected_var_]) + QStringLiteral("→");
     if (!fixed) line += Command1_->text() + QStringLiteral("=");
     const QString result =
-        answered_ ? answer_text_ : value_text(std::numeric_limits<float>::quiet_NaN());
+        answered_ ? answer_text_ : shown_value(std::numeric_limits<double>::quiet_NaN());
     add_history_line(line + result + roots_note_);
   }
 
@@ -151,19 +152,20 @@ bool Form1::commit_value() {
   Module1& m = program_.record();
   auto& text1 = *Text1_;
   const int var = selected_var_;
-  const QString shown = value_text(m.var_value[var]);
+  const QString shown = shown_value(m.var_value[var]);
   // The text as shown: also a dependent variable whose expression had no value keeps it.
   if (text1.text() == shown) return true;
 
-  const double typed = text_to_number(platform::number_text(text1.text()));
-  if (!std::isfinite(typed) || std::fabs(typed) > std::numeric_limits<float>::max()) {
+  const std::optional<double> typed =
+      number_kept(m, text_to_number(platform::number_text(text1.text())));
+  if (!typed) {
     // The old value goes back before the message box takes the focus, so that the commit the
     // lost focus starts finds nothing to do.
     text1.setText(shown);
     texts::show(texts::kOverflow);
     return false;
   }
-  const float value = static_cast<float>(typed);
+  const double value = *typed;
   if (value == m.var_value[var]) return true;
 
   m.var_value[var] = value;
@@ -177,7 +179,7 @@ void Form1::variable_value_changed(int var) {
   recompute_dependent_variables(m, var, program_.messages());
   // The box must not hold the old value: leaving it would type that back in.
   if (var == selected_var_ && !Label4_->text().isEmpty()) {
-    Text1_->setText(value_text(m.var_value[var]));
+    Text1_->setText(shown_value(m.var_value[var]));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "platform/events.h"
 #include "windows/calculation/form1.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -32,6 +33,9 @@ std::optional<double> Form1::enter_value(const QString& value) {
   // A computation that reached no number may leave an older answer in view, which is not this
   // value's.
   if (!answered_) return std::nullopt;
+  // In the double-precision mode every digit of the result, more than Answer's fifteen; in the
+  // float mode the float as Answer shows it.
+  if (program_.precise()) return answer_value_;
   return text_to_number(answer_text_.toStdString());
 }
 
@@ -86,8 +90,7 @@ QString Form1::post_equation(const QString& left, const QString& right,
     }
     button.setText(name);
     button.show();
-    vars += name + '=' +
-            QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])) + '/';
+    vars += name + '=' + number_shown(r, r.var_value[static_cast<std::size_t>(v)]) + '/';
   }
   if (vars.endsWith('/')) vars.chop(1);
   vars += ')';

@@ -31,6 +31,7 @@ const std::array kMenus = {
     MenuRow{MenuRow::Item, "end", "終了"},
     MenuRow{MenuRow::Menu, "menu2", "モード"},
     MenuRow{MenuRow::Item, "default", "左辺を固定", true},
+    MenuRow{MenuRow::Item, "precise", "倍精度で計算する", true},
     MenuRow{MenuRow::Menu, "menu3", "使い方"},
     MenuRow{MenuRow::Item, "helpfile1", "簡易ヘルプ"},
     MenuRow{MenuRow::Item, "helpfile2", "ＨＴＭＬ版ヘルプ"},

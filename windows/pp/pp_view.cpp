@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "engine/engine.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "windows/pp/pp_chart.h"
@@ -39,15 +40,23 @@ constexpr int kLabelColumn = 0;
 constexpr int kValueColumn = 1;
 constexpr int kResultColumn = 2;
 
-QString number_text(double value) {
-  return entry_text(value);
+}  // namespace
+
+QString PpView::number_text(double value) const {
+  // The double-precision mode shows fifteen digits, as everywhere else; the float mode the
+  // shortest text of the double the file holds.
+  return precise_ ? QString::fromStdString(double_to_text(value)) : entry_text(value);
 }
 
-QString result_text(const files::PpRow& row) {
+QString PpView::result_text(const files::PpRow& row) const {
   return row.result ? number_text(*row.result) : QString();
 }
 
-}  // namespace
+void PpView::set_precise(bool precise) {
+  if (precise == precise_) return;
+  precise_ = precise;
+  set_rows(std::move(rows_));
+}
 
 PpView::PpView(QWidget& owner, const QString& path)
     : QWidget(&owner, Qt::Window),

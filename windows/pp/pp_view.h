@@ -33,6 +33,8 @@ class PpView : public QWidget {
   void set_names(const QString& varied, const QString& unknown);
   void set_rows(files::PpRows rows);
   void append(const files::PpRow& row);
+  // Shows the numbers as the double-precision mode does (fifteen digits), or as the float mode.
+  void set_precise(bool precise);
 
   // The table as tab-separated text, a header line and then one line per row, each ended by a
   // line feed; an empty field where a row has no result.
@@ -52,11 +54,14 @@ class PpView : public QWidget {
   void add_table_row(int index);
   void add_commands(QWidget& part);  // copy and save on a right click of `part`
   void redraw_chart();
+  QString number_text(double value) const;
+  QString result_text(const files::PpRow& row) const;
 
   QString path_;
   QString varied_;
   QString unknown_;
   files::PpRows rows_;
+  bool precise_ = false;
   QTableWidget* table_;
   QHBoxLayout* halves_ = nullptr;  // the table beside the graph
   QWidget* chart_place_;           // holds the graph's place until the graph is made

@@ -30,6 +30,7 @@ PpView& PpViews::show(const QString& path, files::PpRows rows, const QString& va
   if (view == nullptr) {
     std::erase_if(views_, [](const QPointer<PpView>& open) { return open.isNull(); });
     view = new PpView(owner_, path);
+    view->set_precise(precise_);
     views_.emplace_back(view);
   }
   if (!varied.isEmpty() || !unknown.isEmpty()) view->set_names(varied, unknown);
@@ -52,6 +53,13 @@ void PpViews::open_file(const QString& path) {
   // Said once, over the rows that were read; the next one-point run's append drops it.
   if (cut_record_dropped) {
     texts::show_error(files::cut_record_dropped_text(QFileInfo(path).fileName()));
+  }
+}
+
+void PpViews::set_precise(bool precise) {
+  precise_ = precise;
+  for (const QPointer<PpView>& view : views_) {
+    if (view) view->set_precise(precise);
   }
 }
 

@@ -29,9 +29,13 @@ class PpViews {
   // Makes `item` open a menu that lists the *.pp files of the current directory as it opens,
   // and opens the one chosen.
   void attach_file_menu(QAction& item);
+  // Every view, open or opened later, shows its numbers as the double-precision mode does, or as
+  // the float mode.
+  void set_precise(bool precise);
 
  private:
   QWidget& owner_;
+  bool precise_ = false;
   std::vector<QPointer<PpView>> views_;  // a closed view leaves a null behind
 };
 

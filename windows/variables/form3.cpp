@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -71,7 +72,7 @@ void Form3::Form_Load() {
 
   const int v = slot();
   const Module1& r = record();
-  Text1_->setText(QString::fromStdString(float_to_text(r.var_value[static_cast<std::size_t>(v)])));
+  Text1_->setText(number_shown(r, r.var_value[static_cast<std::size_t>(v)]));
   Text3_->setText(QString::fromStdString(r.var_detail[static_cast<std::size_t>(v)]));
   // The name, with no favourite picked.
   auto& name = *Combo1_;

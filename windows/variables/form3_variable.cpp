@@ -12,6 +12,7 @@
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 #include "windows/variables/form3.h"
 
@@ -19,22 +20,21 @@ namespace zarukusu {
 
 namespace {
 
-// Mantissa × 10 ^ power, computed in 64 bits; none when the product leaves the float range.
-std::optional<float> scaled_value(const QString& mantissa, const QString& power) {
+// Mantissa × 10 ^ power, computed in 64 bits, as the record's mode keeps it; none when the
+// product leaves the range of the mode's numbers.
+std::optional<double> scaled_value(const Module1& r, const QString& mantissa,
+                                   const QString& power) {
   const double m = text_to_number(platform::number_text(mantissa));
   const double p = text_to_number(platform::number_text(power));
   // Zero stays zero whatever the power, even one whose 64-bit value overflows.
   const double value = m == 0 ? 0.0 : m * std::pow(10.0, p);
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<float>(value);
+  return number_kept(r, value);
 }
 
 }  // namespace
 
 void Form3::Command2_Click() {
-  const std::optional<float> value = scaled_value(Text1_->text(), Text2_->text());
+  const std::optional<double> value = scaled_value(record(), Text1_->text(), Text2_->text());
   if (!value) {
     // Nothing is written: the variable keeps its old value and the window stays open.
     texts::show(texts::kOverflow);

@@ -29,7 +29,7 @@ class Form4 : public platform::DesignedWindow<QDialog> {
   ~Form4() override;
 
   // The value the new variable takes: calc_result as the window opened.
-  float value() const { return value_; }
+  double value() const { return value_; }
 
   // Handlers.
   void Command1_Click();  // "OK"
@@ -46,7 +46,7 @@ class Form4 : public platform::DesignedWindow<QDialog> {
   platform::BoundControl<QPushButton> Command1_{*this, "Command1"};
   platform::BoundControl<QLabel> Label3_{*this, "Label3"};
   platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
-  float value_ = 0;
+  double value_ = 0;
 };
 
 }  // namespace zarukusu

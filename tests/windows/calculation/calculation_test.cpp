@@ -38,7 +38,8 @@ Expression parse(std::string_view text, const Module1& m, const Form1& window) {
     ++e.count;
     if (std::isdigit(static_cast<unsigned char>(token.front())) || token.front() == '-' ||
         token.front() == '.') {
-      e.value[e.count] = std::stof(token);
+      // As the keypad keeps a typed number in the record's mode.
+      e.value[e.count] = m.precise != kFalse ? std::stod(token) : double{std::stof(token)};
       continue;
     }
     int slot = 0;

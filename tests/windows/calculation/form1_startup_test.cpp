@@ -285,7 +285,7 @@ TEST_F(Form1StartupTest, MenusHoldTheirItemsWithSeparatorsInDesignedOrder) {
         {"ppview", "PPファイルを見る"},
         {"bar3", "-"},
         {"end", "終了"}}},
-      {"menu2", "モード", {{"default", "左辺を固定"}}},
+      {"menu2", "モード", {{"default", "左辺を固定"}, {"precise", "倍精度で計算する"}}},
       {"menu3",
        "使い方",
        {{"helpfile1", "簡易ヘルプ"},

@@ -1,0 +1,91 @@
+// The double-precision mode: every value a 64-bit double, shown with fifteen significant digits,
+// kept across starts. Turning it on or off reads every typed number and every variable value
+// again from the text it shows, as if typed again in the new mode: 0.1 typed as a float is 0.1
+// as a double, not 0.100000001490116.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/solve_equation.h"
+#include "windows/assembly/form2.h"
+#include "windows/calculation/form1.h"
+#include "windows/mode_numbers.h"
+#include "windows/program.h"
+
+namespace zarukusu {
+
+namespace {
+
+// A value read again from the text the old mode shows it with, as the new mode keeps it. A value
+// that is not a number (a dependent variable without one) stays so.
+double read_again(const Module1& old_mode, const Module1& new_mode, double value) {
+  if (!std::isfinite(value)) return value;
+  const QString shown = number_shown(old_mode, value);
+  return number_kept(new_mode, text_to_number(shown.toStdString())).value_or(value);
+}
+
+void read_typed_numbers_again(const Module1& old_mode, Module1& m, Side& side) {
+  const int terms = std::min<int>(side.term_count, kMaxTerms);
+  for (int t = 1; t <= terms; ++t) {
+    if (side.term_var[t] == 0) side.term_value[t] = read_again(old_mode, m, side.term_value[t]);
+  }
+}
+
+}  // namespace
+
+void Program::set_precise_mode(bool on) {
+  if (precise_mode(record_) != on) {
+    const Module1 old_mode = record_;
+    record_.precise = on ? kTrue : kFalse;
+    for (Side* side : {&record_.buffer, &record_.left, &record_.right}) {
+      read_typed_numbers_again(old_mode, record_, *side);
+    }
+    for (Side& expression : record_.var_expr)
+      read_typed_numbers_again(old_mode, record_, expression);
+    const int variables = std::clamp<int>(record_.var_count, 0, kVarSlots);
+    for (int v = 0; v < variables; ++v) {
+      if (record_.var_is_expr[v] != kFalse) continue;
+      record_.var_value[v] = read_again(old_mode, record_, record_.var_value[v]);
+      // Every term linked to the variable, in the equation and in the stored expressions.
+      store_linked_value(record_, v, record_.var_value[v]);
+      for (Side& expression : record_.var_expr) {
+        const int terms = std::min<int>(expression.term_count, kMaxTerms);
+        for (int t = 1; t <= terms; ++t) {
+          if (expression.term_var[t] - 1 == v) expression.term_value[t] = record_.var_value[v];
+        }
+      }
+    }
+    // The dependent variables computed again from the values read again.
+    for (int v = 0; v < variables; ++v) {
+      if (record_.var_is_expr[v] != kFalse) continue;
+      recompute_dependent_variables(record_, v, messages_);
+      break;
+    }
+    settings_.set_precise(on);
+  }
+  form1().show_precision();
+}
+
+bool Program::precise() const {
+  return precise_mode(record_);
+}
+
+void Form1::show_precision() {
+  const bool on = program_.precise();
+  setWindowTitle(on ? kForm1Caption + QStringLiteral("（倍精度）") : kForm1Caption);
+  precise_->setChecked(on);
+  pp_views_.set_precise(on);
+  // The box shows the chosen variable's value as the mode shows it.
+  if (!Label4_->text().isEmpty()) {
+    Text1_->setText(value_text(program_.record().var_value[selected_var_], on));
+  }
+}
+
+void Form1::precise_Click() {
+  program_.set_precise_mode(!program_.precise());
+}
+
+}  // namespace zarukusu
