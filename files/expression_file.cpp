@@ -33,9 +33,10 @@ void add_labels(Records& out, const std::vector<LabelRecord>& labels) {
   for (const LabelRecord& label : labels) out.next().text(label.text).i16(label.small ? 1 : 0);
 }
 
-void add_terms(Records& out, const std::vector<TermRecord>& terms) {
+void add_terms(Records& out, const std::vector<TermRecord>& terms, bool precise) {
   out.u8(static_cast<int>(terms.size()));
-  for (const TermRecord& term : terms) out.next().f32(static_cast<float>(term.value)).i16(term.op).i16(term.var);
+  for (const TermRecord& term : terms)
+    out.next().number_in_mode(term.value, precise).i16(term.op).i16(term.var);
 }
 
 void add_groups(Records& out, const std::vector<GroupRecord>& groups) {
@@ -44,8 +45,8 @@ void add_groups(Records& out, const std::vector<GroupRecord>& groups) {
     out.next().i16(group.first).i16(group.last).i16(group.func);
 }
 
-void add_expression(Records& out, const Expression& expression) {
-  add_terms(out, expression.terms);
+void add_expression(Records& out, const Expression& expression, bool precise) {
+  add_terms(out, expression.terms, precise);
   add_groups(out, expression.groups);
 }
 
@@ -60,14 +61,17 @@ Records file_records(const ExpressionFile& file) {
         .i16(fraction.den_first)
         .i16(fraction.den_last);
   }
-  add_expression(out, file.right);
+  add_expression(out, file.right, file.precise);
   add_labels(out, file.left_labels);
-  add_expression(out, file.left);
+  add_expression(out, file.left, file.precise);
   out.flag(file.left_fixed);
   out.i16(static_cast<int>(file.variables.size()));
   for (const VariableBlock& variable : file.variables) {
-    out.next().text(variable.name).f32(static_cast<float>(variable.value)).text(variable.detail);
-    add_expression(out, variable.expression);
+    out.next()
+        .text(variable.name)
+        .number_in_mode(variable.value, file.precise)
+        .text(variable.detail);
+    add_expression(out, variable.expression, file.precise);
     out.flag(variable.is_expr);
   }
   return out;
@@ -78,7 +82,8 @@ Records file_records(const ExpressionFile& file) {
 
 class Cursor {
  public:
-  explicit Cursor(const QString& path) : path_(path), in_(RecordReader::from_file(path)) {
+  Cursor(const QString& path, bool precise)
+      : path_(path), precise_(precise), in_(RecordReader::from_file(path)) {
     // An equation is written whole or not at all, never appended to: without its last line end
     // it is not the file that was written.
     if (in_.cut_record_dropped()) {
@@ -89,6 +94,7 @@ class Cursor {
   }
 
   RecordReader& in() { return in_; }
+  double number() { return in_.number_in_mode(precise_); }
   void end_record() {
     in_.end_record();
     ++record_;
@@ -118,6 +124,7 @@ class Cursor {
   }
 
   QString path_;
+  bool precise_;
   RecordReader in_;
   std::size_t record_ = 0;
 };
@@ -159,7 +166,7 @@ Expression read_expression(Cursor& cursor, const QString& owner) {
   const int terms = cursor.u8_count(owner + QStringLiteral(" term count"), kTermCount);
   for (int i = 0; i < terms; ++i) {
     TermRecord term;
-    term.value = cursor.in().f32();
+    term.value = cursor.number();
     term.op = cursor.in().i16();
     term.var = cursor.in().i16();
     cursor.check(term_fault(term));
@@ -182,7 +189,7 @@ Expression read_expression(Cursor& cursor, const QString& owner) {
 VariableBlock read_variable(Cursor& cursor, int slot) {
   VariableBlock variable;
   variable.name = cursor.in().text();
-  variable.value = cursor.in().f32();
+  variable.value = cursor.number();
   variable.detail = cursor.in().text();
   cursor.end_record();
   variable.expression = read_expression(cursor, QStringLiteral("variable %1").arg(slot));
@@ -207,9 +214,10 @@ void write_expression_file(const QString& path, const ExpressionFile& file) {
   out.commit();
 }
 
-ExpressionFile read_expression_file(const QString& path) {
-  Cursor cursor(path);
+ExpressionFile read_expression_file(const QString& path, bool precise) {
+  Cursor cursor(path, precise);
   ExpressionFile file;
+  file.precise = precise;
   file.right_labels = read_labels(cursor, QStringLiteral("right"));
   file.fractions = read_fractions(cursor);
   file.right = read_expression(cursor, QStringLiteral("right"));

@@ -63,6 +63,9 @@ struct ExpressionFile {
   Expression left;
   bool left_fixed = false;  // the check mark of the left-side-fixed menu item
   std::vector<VariableBlock> variables;
+  // The values are doubles of the double-precision mode and are written with every digit;
+  // otherwise each is a float, written as the shortest text of that float.
+  bool precise = false;
 };
 
 // Writes the whole file, replacing an existing one only once every record is written. A struct
@@ -71,7 +74,10 @@ struct ExpressionFile {
 void write_expression_file(const QString& path, const ExpressionFile& file);
 
 // Reads the whole file or nothing: a file that is missing, cut short, malformed, followed by
-// further records or beyond the model's bounds throws files::RecordError naming the file.
-ExpressionFile read_expression_file(const QString& path);
+// further records or beyond the model's bounds throws files::RecordError naming the file. The
+// values are read as the mode keeps them (RecordReader::number_in_mode), whichever mode wrote
+// the file: outside the double-precision mode each is rounded to a float, and a finite value
+// beyond the range of a float refuses the file. The struct's `precise` is the mode given.
+ExpressionFile read_expression_file(const QString& path, bool precise);
 
 }  // namespace zarukusu::files

@@ -30,12 +30,12 @@ std::vector<QByteArray> split_lines(const QByteArray& bytes) {
 
 // One line holds one record. The reader sees the line on its own, so the place it names
 // ("line 1", "record 1") is dropped; the caller names the line.
-Favourite read_line(const QString& line) {
+Favourite read_line(const QString& line, bool precise) {
   files::RecordReader reader = files::RecordReader::from_text(line);
   Favourite favourite;
   favourite.name = reader.text();
   favourite.detail = reader.text();
-  favourite.value = reader.f32();
+  favourite.value = reader.number_in_mode(precise);
   reader.end_record();
   return favourite;
 }
@@ -47,7 +47,7 @@ QString reason(const files::RecordError& error) {
 
 }  // namespace
 
-FavouritesRead read_favourites(const QString& path) {
+FavouritesRead read_favourites(const QString& path, bool precise) {
   FavouritesRead read;
   QFile file(path);
   if (!file.exists()) return read;
@@ -73,7 +73,7 @@ FavouritesRead read_favourites(const QString& path) {
       return read;
     }
     try {
-      read.favourites.push_back(read_line(line));
+      read.favourites.push_back(read_line(line, precise));
     } catch (const files::RecordError& error) {
       read.problem = text_of(kFavouritesLineUnreadableText).arg(number).arg(reason(error));
       return read;
@@ -83,11 +83,13 @@ FavouritesRead read_favourites(const QString& path) {
   return read;
 }
 
-void write_favourites(const QString& path, const std::vector<Favourite>& favourites) {
+void write_favourites(const QString& path, const std::vector<Favourite>& favourites, bool precise) {
   files::RecordFile file(path, files::RecordFile::Mode::Replace);
   for (const Favourite& favourite : favourites) {
-    file.write(
-        files::RecordWriter().text(favourite.name).text(favourite.detail).f32(static_cast<float>(favourite.value)));
+    file.write(files::RecordWriter()
+                   .text(favourite.name)
+                   .text(favourite.detail)
+                   .number_in_mode(favourite.value, precise));
   }
   file.commit();
 }

@@ -27,11 +27,15 @@ struct FavouritesRead {
 
 // Reads the records one by one and stops at the first that cannot be read, keeping those
 // before it. A missing file is an empty list. A last line without a line end is a record cut
-// short: it is set aside, not read.
-FavouritesRead read_favourites(const QString& path);
+// short: it is set aside, not read. Each value is read as the mode keeps it
+// (RecordReader::number_in_mode), whichever mode wrote it: outside the double-precision mode it
+// is rounded to a float, and a finite value beyond the range of a float cannot be read.
+FavouritesRead read_favourites(const QString& path, bool precise);
 
 // Replaces the file with the given list, or leaves it as it was: throws files::RecordError
 // (a text the notation cannot hold, a file that cannot be written) before anything is replaced.
-void write_favourites(const QString& path, const std::vector<Favourite>& favourites);
+// In the double-precision mode each value is written with every digit; otherwise as the
+// shortest text of its float.
+void write_favourites(const QString& path, const std::vector<Favourite>& favourites, bool precise);
 
 }  // namespace zarukusu::files

@@ -41,6 +41,9 @@ class RecordWriter {
   RecordWriter& i16(std::int16_t value);
   RecordWriter& f32(float value);   // shortest text that reads back as the same float
   RecordWriter& f64(double value);  // shortest text that reads back as the same double
+  // A value of the record as its mode keeps it: f64 in the double-precision mode, otherwise f32
+  // of its float, as every file was written before that mode.
+  RecordWriter& number_in_mode(double value, bool precise);
   RecordWriter& flag(bool value);
   RecordWriter& value(const ValueCell& cell);
   QString line() const;  // the fields joined by commas, without the line end
@@ -74,6 +77,10 @@ class RecordReader {
   std::int16_t i16();
   float f32();
   double f64();
+  // A value for the record as its mode keeps it, whatever the number of its digits: f64 in the
+  // double-precision mode; otherwise f32, the nearest float, and a finite number beyond the
+  // range of a float refused, as every file was read before that mode.
+  double number_in_mode(bool precise);
   bool flag();
   ValueCell value();
   // Moves to the next record; throws RecordError when the current one has unread fields.

@@ -230,6 +230,12 @@ double RecordReader::f64() {
   return *number;
 }
 
+double RecordReader::number_in_mode(bool precise) {
+  // Straight to the nearest float, not through the nearest double: rounding twice would give a
+  // neighbour of a few floats (7.038531e-26 among them) from their own shortest texts.
+  return precise ? f64() : f32();
+}
+
 bool RecordReader::flag() {
   const Field& field = next_field("a flag");
   if (!field.quoted && field.content == QLatin1String(notation::kTrue)) return true;

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/engine.h"
 #include "files/record_file.h"
 #include "files/record_notation.h"
 
@@ -50,6 +51,11 @@ RecordWriter& RecordWriter::f32(float value) {
 RecordWriter& RecordWriter::f64(double value) {
   fields_ << number_text(value);
   return *this;
+}
+
+RecordWriter& RecordWriter::number_in_mode(double value, bool precise) {
+  // The nearest float, as the float mode stores it; exact for a value of that mode.
+  return precise ? f64(value) : f32(static_cast<float>(value_in_mode(value, false)));
 }
 
 RecordWriter& RecordWriter::flag(bool value) {

@@ -112,7 +112,7 @@ QString titles_that_do_not_open() {
   }
   for (const files::TitleEntry& entry : entries) {
     try {
-      files::read_expression_file(entry.file);
+      files::read_expression_file(entry.file, /*precise=*/false);
     } catch (const files::RecordError& error) {
       problems += entry.title + QStringLiteral(": ") + QString::fromUtf8(error.what()) + '\n';
     }

@@ -66,7 +66,7 @@ Read read_titles(const QString& path) {
 }
 
 Read read_favourites(const QString& path) {
-  const files::FavouritesRead favourites = files::read_favourites(path);
+  const files::FavouritesRead favourites = files::read_favourites(path, /*precise=*/false);
   if (!favourites.problem.isEmpty()) throw std::runtime_error(favourites.problem.toStdString());
   Read read;
   read.cut_record_dropped = favourites.cut_record_dropped;
@@ -88,10 +88,10 @@ Read read_pp(const QString& path) {
 
 // A favourite is added by writing the whole list again, read under the lock just before.
 void add_favourite(const QString& path) {
-  files::FavouritesRead read = files::read_favourites(path);
+  files::FavouritesRead read = files::read_favourites(path, /*precise=*/false);
   ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
   read.favourites.push_back({"c", "定数", 42});
-  files::write_favourites(path, read.favourites);
+  files::write_favourites(path, read.favourites, /*precise=*/false);
 }
 
 void add_pp_point(const QString& path) {
@@ -226,7 +226,7 @@ TEST_F(CutExpressionFileTest, IsRefusedAsCutShort) {
     SCOPED_TRACE(bytes.right(12).toStdString());
     put_file("eq", bytes);
     try {
-      files::read_expression_file("eq");
+      files::read_expression_file("eq", /*precise=*/false);
       ADD_FAILURE() << "read";
     } catch (const files::RecordError& error) {
       EXPECT_NE(std::string(error.what()).find("eq: the last record has no line end"),

@@ -45,7 +45,7 @@ class ExpressionFileTest : public testing::FolderTest {};
 TEST_F(ExpressionFileTest, EveryFieldReadsBackAsWritten) {
   for (const files::ExpressionFile& written : {testing::full_sample(), testing::largest_sample()}) {
     files::write_expression_file("eq", written);
-    expect_same(files::read_expression_file("eq"), written);
+    expect_same(files::read_expression_file("eq", /*precise=*/false), written);
   }
 }
 
@@ -92,7 +92,8 @@ TEST_F(ExpressionFileTest, RecordsFollowTheTableInOrder) {
 }
 
 TEST_F(ExpressionFileTest, GoldenFileBecomesItsStruct) {
-  const files::ExpressionFile file = files::read_expression_file(fixture("golden_expression"));
+  const files::ExpressionFile file =
+      files::read_expression_file(fixture("golden_expression"), /*precise=*/false);
 
   files::ExpressionFile expected;
   expected.right_labels = {{"a/", false}, {"b", false}, {"＋", false},
@@ -129,7 +130,8 @@ class BrokenExpressionFileTest : public ExpressionFileTest,
 
 TEST_P(BrokenExpressionFileTest, IsRefusedWithAMessageNamingTheFile) {
   const QString path = fixture(QStringLiteral("broken/") + GetParam().name);
-  const std::string message = error_of([&] { files::read_expression_file(path); });
+  const std::string message =
+      error_of([&] { files::read_expression_file(path, /*precise=*/false); });
   EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
   EXPECT_NE(message.find(GetParam().fault), std::string::npos) << message;
 }
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every broken file above differs from this one in one place.
 TEST_F(ExpressionFileTest, MinimalFileTheBrokenOnesComeFromIsRead) {
-  const files::ExpressionFile file = files::read_expression_file(fixture("minimal_expression"));
+  const files::ExpressionFile file =
+      files::read_expression_file(fixture("minimal_expression"), /*precise=*/false);
   EXPECT_EQ(file.right.terms.size(), 1u);
   ASSERT_EQ(file.variables.size(), 1u);
   EXPECT_EQ(file.variables[0].name, "y");

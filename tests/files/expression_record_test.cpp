@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -143,7 +144,7 @@ TEST_F(ExpressionRecordTest, SavedRecordComesBackCellForCellThroughTheFile) {
   files::write_expression_file("eq", file);
 
   Module1 opened = stale_record();
-  files::apply_record(files::read_expression_file("eq"), opened);
+  files::apply_record(files::read_expression_file("eq", /*precise=*/false), opened);
 
   ASSERT_EQ(opened.right.term_count, 4);
   ASSERT_EQ(opened.right.group_count, 2);
@@ -187,6 +188,21 @@ TEST_F(ExpressionRecordTest, LeftFixedFlagIsSavedButNotApplied) {
   file.left_fixed = false;
   files::apply_record(file, m);
   EXPECT_EQ(m.left_fixed, kTrue);
+}
+
+// A detail is kept as written, a leading U+FEFF included: it is text, not a byte order mark.
+TEST_F(ExpressionRecordTest, DetailKeepsEveryCharacterThroughTheRecord) {
+  files::ExpressionFile file = testing::full_sample();
+  const QString details[] = {QString(QChar(0xFEFF)) + "a", QString(QChar(0xFEFF)), "長さ, m"};
+  file.variables.resize(std::size(details));
+  for (std::size_t v = 0; v < std::size(details); ++v) file.variables[v].detail = details[v];
+  Module1 m;
+  files::apply_record(file, m);
+  const files::ExpressionFile captured = files::capture_record(m);
+  ASSERT_EQ(captured.variables.size(), std::size(details));
+  for (std::size_t v = 0; v < std::size(details); ++v) {
+    EXPECT_EQ(captured.variables[v].detail, details[v]) << v;
+  }
 }
 
 TEST_F(ExpressionRecordTest, OnlyTheNormalFontSizeIsNotSmall) {

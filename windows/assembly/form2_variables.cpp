@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "platform/events.h"
+#include "platform/fitted_text.h"
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
 #include "windows/messages.h"
@@ -91,6 +92,7 @@ void Form2::Command4_Click() {
 void Form2::Command6_Click() {
   evaluate_expression(record(), program_.messages());
   Label3_->setText(number_shown(record(), record().calc_result));
+  platform::fit_text(*Label3_);
 }
 
 }  // namespace zarukusu

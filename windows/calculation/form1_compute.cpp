@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/roots_text.h"
 #include "engine/solve_equation.h"
+#include "platform/fitted_text.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
@@ -94,6 +95,7 @@ void Form1::show_answer(const QString& text, const QString& roots) {
   answer_text_ = text;
   auto& answer = *Answer_;
   answer.setText(text);
+  platform::fit_text(answer);
   // A selection in the old answer must not outlive it: the label would still report the old
   // text's selected part.
   answer.setSelection(0, 0);

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/solve_equation.h"
 #include "platform/events.h"
+#include "platform/fitted_text.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "windows/calculation/form1.h"
@@ -28,6 +29,8 @@ void Form1::connect_entry_handlers() {
   connect(&hensu_[0], &QPushButton::clicked, this, [this] { hensu_Click(0); });
   auto& unknown_button = *Command1_;
   connect(&unknown_button, &QPushButton::clicked, this, &Form1::Command1_Click);
+  // Fifteen digits and an exponent are wider than the box: they show whole, smaller.
+  platform::keep_text_fitted(*Text1_);
   // The second press of a double click arrives as a double click of its own.
   watch_mouse_down(
       unknown_button, [this](int button) { Command1_MouseDown(button); },

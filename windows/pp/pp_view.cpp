@@ -75,7 +75,9 @@ PpView::PpView(QWidget& owner, const QString& path)
   table_->setObjectName(QStringLiteral("PpTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The numbers' columns are as wide as their widest number, never cut; the labels take the rest.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(kLabelColumn, QHeaderView::Stretch);
   table_->setMinimumWidth(260);
   // The graph's place until the graph is made (see chart_view).
   chart_place_->setMinimumSize(kChartMinimumSize);

@@ -64,14 +64,14 @@ class WrittenSide {
 
 }  // namespace
 
-std::optional<OpenedEquation> read_equation(const QString& name) {
+std::optional<OpenedEquation> read_equation(const QString& name, bool precise) {
   auto refuse = [&name](const QString& reason) {
     texts::show(texts::kEquationUnreadable, {name, reason});
     return std::nullopt;
   };
   OpenedEquation equation;
   try {
-    equation.file = files::read_expression_file(name);
+    equation.file = files::read_expression_file(name, precise);
   } catch (const files::RecordError& error) {
     return refuse(QString::fromUtf8(error.what()));
   }
@@ -92,8 +92,8 @@ void OpenPanel::Command4_Click() {
     open_button_.setEnabled(false);
     return;
   }
-  const std::optional<OpenedEquation> opened =
-      read_equation(title_file_names_[static_cast<std::size_t>(q)]);
+  const std::optional<OpenedEquation> opened = read_equation(
+      title_file_names_[static_cast<std::size_t>(q)], program_.record().precise != kFalse);
   if (!opened) return;
   if (program_.open_equation(*opened)) Command5_Click();
 }

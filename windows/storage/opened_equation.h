@@ -19,8 +19,9 @@ struct OpenedEquation {
   QString left_text;
 };
 
-// Reads and checks the expression file `name`; nothing of the program changes. On failure the
-// reason is shown and nothing is returned (open_equation.cpp).
-std::optional<OpenedEquation> read_equation(const QString& name);
+// Reads and checks the expression file `name`, its values as the mode keeps them; nothing of
+// the program changes. On failure the reason is shown and nothing is returned
+// (open_equation.cpp).
+std::optional<OpenedEquation> read_equation(const QString& name, bool precise);
 
 }  // namespace zarukusu

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "platform/control_table.h"
 #include "platform/events.h"
+#include "platform/fitted_text.h"
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
@@ -91,6 +92,9 @@ void Form3::done(int result) {
 }
 
 void Form3::connect_handlers() {
+  // The value boxes show every digit of a double, smaller where it is wider than the box.
+  platform::keep_text_fitted(*Text1_);
+  platform::keep_text_fitted(*Text6_);
   connect(&*Combo1_, &QComboBox::activated, this, &Form3::Combo1_Click);
   connect(&*Command2_, &QPushButton::clicked, this, &Form3::Command2_Click);
   connect(&*Command4_, &QPushButton::clicked, this, &Form3::Command4_Click);

@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 #include "windows/variables/form3.h"
 
 namespace zarukusu {
@@ -30,7 +31,8 @@ QString file_name() {
 }  // namespace
 
 void Form3::load_favourites() {
-  const files::FavouritesRead read = files::read_favourites(file_name());
+  const files::FavouritesRead read =
+      files::read_favourites(file_name(), record().precise != kFalse);
   favourites_ = read.favourites;
   auto& list = *Combo1_;
   for (const files::Favourite& favourite : favourites_) list.addItem(favourite.name);
@@ -57,7 +59,7 @@ void Form3::Combo1_Click() {
   const files::Favourite& favourite = favourites_[static_cast<std::size_t>(p)];
   // The name comes with the pick; the power of ten stays as typed.
   Text3_->setText(favourite.detail);
-  Text1_->setText(QString::fromStdString(float_to_text(favourite.value)));
+  Text1_->setText(number_shown(record(), favourite.value));
 }
 
 void Form3::set_Click() {
@@ -84,15 +86,16 @@ bool Form3::may_add_favourite(const files::Favourite& favourite) {
 }
 
 void Form3::Command1_Click() {
-  const double value = text_to_number(platform::number_text(Text6_->text()));
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+  const std::optional<double> value =
+      number_kept(record(), text_to_number(platform::number_text(Text6_->text())));
+  if (!value) {
     texts::show(texts::kOverflow);
     return;
   }
   const files::Favourite favourite{
       .name = Text4_->text(),
       .detail = Text5_->text(),
-      .value = static_cast<float>(value),
+      .value = *value,
   };
   if (!may_add_favourite(favourite)) return;
 
@@ -102,12 +105,12 @@ void Form3::Command1_Click() {
   std::vector<files::Favourite> all;
   try {
     const files::SharedFileLock lock(file_name());
-    files::FavouritesRead read = files::read_favourites(file_name());
+    files::FavouritesRead read = files::read_favourites(file_name(), record().precise != kFalse);
     // Writing back what could be read would lose the rest.
     if (!read.problem.isEmpty()) throw files::RecordError(read.problem.toStdString());
     all = std::move(read.favourites);
     all.push_back(favourite);
-    files::write_favourites(file_name(), all);
+    files::write_favourites(file_name(), all, record().precise != kFalse);
   } catch (const files::FileInUse&) {
     texts::show_error(files::file_in_use_text(file_name()));
     return;

@@ -3,6 +3,11 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QTableWidget>
+
+#include "files/pp_rows.h"
+#include "platform/fitted_text.h"
+#include "windows/pp/pp_view.h"
 
 #include "windows/calculation/calculation_test.h"
 #include "windows/program.h"
@@ -121,6 +126,41 @@ TEST_F(PreciseModeTest, ARunGetsEveryDigitOfTheResult) {
   toggle_mode();
   EXPECT_EQ(form1().enter_value(QStringLiteral("1")), 1.0 / 3);
   EXPECT_EQ(answer(), "0.333333333333333");
+}
+
+TEST_F(PreciseModeTest, EveryDigitStaysVisible) {
+  define(0, "a", 0);
+  define(1, "b", 0);
+  set_equation("a", "b * 1E+20");
+  offer_unknown(0);
+  toggle_mode();
+  const double designed_points = text1().font().pointSizeF();
+  enter_value(1, QStringLiteral("-1.23456789012345"));
+  ASSERT_EQ(answer(), "-1.23456789012345E+20");
+  EXPECT_LE(platform::text_width_needed(label("Answer")), platform::text_room(label("Answer")));
+  for (const char* typed : {"-1.23456789012345", "-1.2345678901234567E-300", "0.1"}) {
+    SCOPED_TRACE(typed);
+    type(QString::fromUtf8(typed));
+    EXPECT_LE(platform::text_width_needed(text1()), platform::text_room(text1()));
+    EXPECT_GE(text1().font().pointSizeF(), platform::kSmallestFitPoints);
+  }
+  EXPECT_EQ(text1().font().pointSizeF(), designed_points)
+      << "a short number takes the box's own size again";
+
+  // The PP view's number columns are as wide as their numbers.
+  files::PpRows rows = {{QStringLiteral("記録1"), -1.2345678901234567e-300, 1.0 / 3, {}},
+                        {QStringLiteral("記録2"), 2, -1.23456789012345e+20, {}}};
+  pp::PpView& view = form1().pp_views().show(QStringLiteral("wide.pp"), rows);
+  auto* table = view.findChild<QTableWidget*>(QStringLiteral("PpTable"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->item(1, 2)->text(), "-1.23456789012345E+20");
+  for (int row = 0; row < table->rowCount(); ++row) {
+    for (int column = 1; column < 3; ++column) {
+      const QString text = table->item(row, column)->text();
+      EXPECT_LT(table->fontMetrics().horizontalAdvance(text), table->columnWidth(column))
+          << text.toStdString();
+    }
+  }
 }
 
 }  // namespace

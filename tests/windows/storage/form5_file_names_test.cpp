@@ -111,7 +111,7 @@ TEST_F(Form5FileNamesTest, YesToTheQuestionReplacesTheFile) {
 
     EXPECT_EQ(questions, (std::vector<ShownMessage>{{"確認", replace_question(file.name)}}));
     EXPECT_TRUE(messages.empty());
-    expect_same(files::read_expression_file(file.on_disk), full_sample());
+    expect_same(files::read_expression_file(file.on_disk, /*precise=*/false), full_sample());
     EXPECT_EQ(files::read_title_index(files::kTitleIndexName),
               (Entries{{"listed", "eq1"}, {"t", file.name}}));
     EXPECT_EQ(form1().form5(), nullptr);
@@ -141,7 +141,7 @@ TEST_F(Form5FileNamesTest, ASavedEquationIsReplacedWithoutAsking) {
 
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(messages.empty());
-    expect_same(files::read_expression_file("eq1"), full_sample());
+    expect_same(files::read_expression_file("eq1", /*precise=*/false), full_sample());
     EXPECT_EQ(files::read_title_index(files::kTitleIndexName),
               (Entries{{"old", c.listed}, {"new", c.typed}}));
     EXPECT_EQ(form1().form5(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(Form5FileNamesTest, NamesLikeTheProgramsFilesAreOthers) {
     save("t", name);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(questions.empty());
-    expect_same(files::read_expression_file(name), full_sample());
+    expect_same(files::read_expression_file(name, /*precise=*/false), full_sample());
     EXPECT_EQ(form1().form5(), nullptr);
   }
   EXPECT_EQ(files::read_title_index(files::kTitleIndexName).size(), std::size(allowed));

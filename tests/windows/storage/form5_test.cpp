@@ -82,7 +82,7 @@ TEST_F(Form5Test, EnterMovesOnAndThenSaves) {
   EXPECT_EQ(form1().form5(), nullptr);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(files::read_title_index(files::kTitleIndexName), (Entries{{"式", "f1"}}));
-  EXPECT_NO_THROW(files::read_expression_file("f1"));
+  EXPECT_NO_THROW(files::read_expression_file("f1", /*precise=*/false));
 }
 
 TEST_F(Form5Test, BackClosesWithoutWritingAndTheNextOpeningStartsAfresh) {
@@ -117,7 +117,7 @@ TEST_F(Form5Test, WritesTheShownEquationAndLeavesItAsItWas) {
   save_as(program(), "", "sample");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(form1().form5(), nullptr);
-  expect_same(files::read_expression_file("sample"), sample);
+  expect_same(files::read_expression_file("sample", /*precise=*/false), sample);
   // An empty title is a title.
   EXPECT_EQ(file_lines(files::kTitleIndexName), QStringList{R"("","sample")"});
 
@@ -136,7 +136,7 @@ TEST_F(Form5Test, WritesTheCellsAfterAnEmptyCellInTheRow) {
 
   save_as(program(), "t", "f");
   EXPECT_TRUE(messages.empty());
-  expect_same(files::read_expression_file("f"), equation);
+  expect_same(files::read_expression_file("f", /*precise=*/false), equation);
 }
 
 // Stacking a fraction takes the "/" off its numerator; the file keeps the row as it lies flat,
@@ -152,7 +152,7 @@ TEST_F(Form5Test, WritesAStackedFractionAsItLiesInTheRow) {
 
   save_as(program(), "t", "f");
   EXPECT_TRUE(messages.empty());
-  expect_same(files::read_expression_file("f"), equation);
+  expect_same(files::read_expression_file("f", /*precise=*/false), equation);
   EXPECT_EQ(shown_state(program()), stacked);
 
   // The assembly window rewrites the records while the fraction stays stacked (a new division
@@ -161,7 +161,8 @@ TEST_F(Form5Test, WritesAStackedFractionAsItLiesInTheRow) {
   program().record().frac_num_last[1] = 4;
   save_as(program(), "t", "g");
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(files::read_expression_file("g").right_labels, equation.right_labels);
+  EXPECT_EQ(files::read_expression_file("g", /*precise=*/false).right_labels,
+            equation.right_labels);
 }
 
 // The file holds the later equation; both entries open it.
@@ -180,7 +181,7 @@ TEST_F(Form5Test, TwoSavesUnderOneFileName) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(files::read_title_index(files::kTitleIndexName),
             (Entries{{"first", "same"}, {"second, later", "same"}}));
-  expect_same(files::read_expression_file("same"), second);
+  expect_same(files::read_expression_file("same", /*precise=*/false), second);
 
   for (int row : {0, 1}) {
     show_equation(program(), first);
@@ -277,7 +278,7 @@ TEST_F(Form5Test, ATitleIndexThatCannotBeWrittenIsReported) {
   EXPECT_EQ(messages[0].title, "エラー");
   EXPECT_TRUE(messages[0].text.contains("「FTitles」に書き込めません"))
       << messages[0].text.toStdString();
-  expect_same(files::read_expression_file("kept"), full_sample());
+  expect_same(files::read_expression_file("kept", /*precise=*/false), full_sample());
   EXPECT_NE(form1().form5(), nullptr);
 }
 

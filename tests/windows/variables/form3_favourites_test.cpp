@@ -268,8 +268,8 @@ TEST(FavouritesFileTest, ReadsWhatItWroteAndAcceptsEitherLineEnd) {
   const QString path = dir.filePath("hensu");
   const std::vector<files::Favourite> favourites = {
       {"a", "with, a comma", -0.1f}, {"名前", "", 3.4028235e38f}, {"z", "tiny", 1e-45f}};
-  files::write_favourites(path, favourites);
-  files::FavouritesRead read = files::read_favourites(path);
+  files::write_favourites(path, favourites, /*precise=*/false);
+  files::FavouritesRead read = files::read_favourites(path, /*precise=*/false);
   EXPECT_EQ(read.favourites, favourites);
   EXPECT_TRUE(read.problem.isEmpty());
 
@@ -277,7 +277,7 @@ TEST(FavouritesFileTest, ReadsWhatItWroteAndAcceptsEitherLineEnd) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("\xEF\xBB\xBF\"a\",\"x\",1\n\"b\",\"y\",2\n");
   file.close();
-  read = files::read_favourites(path);
+  read = files::read_favourites(path, /*precise=*/false);
   const std::vector<files::Favourite> expected = {{"a", "x", 1}, {"b", "y", 2}};
   EXPECT_EQ(read.favourites, expected);
   EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
@@ -287,9 +287,11 @@ TEST(FavouritesFileTest, TextWithAQuoteLeavesTheOldFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("hensu");
-  files::write_favourites(path, {{"a", "", 1}});
-  EXPECT_THROW(files::write_favourites(path, {{"a", "", 1}, {"b\"", "", 2}}), files::RecordError);
-  EXPECT_EQ(files::read_favourites(path).favourites, std::vector<files::Favourite>({{"a", "", 1}}));
+  files::write_favourites(path, {{"a", "", 1}}, /*precise=*/false);
+  EXPECT_THROW(files::write_favourites(path, {{"a", "", 1}, {"b\"", "", 2}}, /*precise=*/false),
+               files::RecordError);
+  EXPECT_EQ(files::read_favourites(path, /*precise=*/false).favourites,
+            std::vector<files::Favourite>({{"a", "", 1}}));
 }
 
 // Two programs in one folder: the file is read again under its lock, so that a favourite the
