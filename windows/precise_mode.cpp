@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/solve_equation.h"
@@ -20,17 +23,26 @@ namespace zarukusu {
 namespace {
 
 // A value read again from the text the old mode shows it with, as the new mode keeps it. A value
-// that is not a number (a dependent variable without one) stays so.
+// that is not a number (a dependent variable without one) stays so; one beyond the range of a
+// float has no value in the float mode.
 double read_again(const Module1& old_mode, const Module1& new_mode, double value) {
   if (!std::isfinite(value)) return value;
   const QString shown = number_shown(old_mode, value);
-  return number_kept(new_mode, text_to_number(shown.toStdString())).value_or(value);
+  return number_kept(new_mode, text_to_number(shown.toStdString()))
+      .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-void read_typed_numbers_again(const Module1& old_mode, Module1& m, Side& side) {
+// The typed numbers of a side read again, and its variables' terms given their values, which
+// were read again before.
+void read_side_again(const Module1& old_mode, const Module1& m, Side& side) {
   const int terms = std::min<int>(side.term_count, kMaxTerms);
   for (int t = 1; t <= terms; ++t) {
-    if (side.term_var[t] == 0) side.term_value[t] = read_again(old_mode, m, side.term_value[t]);
+    const int link = side.term_var[t];
+    if (link == 0) {
+      side.term_value[t] = read_again(old_mode, m, side.term_value[t]);
+    } else if (link >= 1 && link <= kVarSlots) {
+      side.term_value[t] = m.var_value[static_cast<std::size_t>(link - 1)];
+    }
   }
 }
 
@@ -40,25 +52,15 @@ void Program::set_precise_mode(bool on) {
   if (precise_mode(record_) != on) {
     const Module1 old_mode = record_;
     record_.precise = on ? kTrue : kFalse;
-    for (Side* side : {&record_.buffer, &record_.left, &record_.right}) {
-      read_typed_numbers_again(old_mode, record_, *side);
-    }
-    for (Side& expression : record_.var_expr)
-      read_typed_numbers_again(old_mode, record_, expression);
-    const int variables = std::clamp<int>(record_.var_count, 0, kVarSlots);
-    for (int v = 0; v < variables; ++v) {
-      if (record_.var_is_expr[v] != kFalse) continue;
-      record_.var_value[v] = read_again(old_mode, record_, record_.var_value[v]);
-      // Every term linked to the variable, in the equation and in the stored expressions.
-      store_linked_value(record_, v, record_.var_value[v]);
-      for (Side& expression : record_.var_expr) {
-        const int terms = std::min<int>(expression.term_count, kMaxTerms);
-        for (int t = 1; t <= terms; ++t) {
-          if (expression.term_var[t] - 1 == v) expression.term_value[t] = record_.var_value[v];
-        }
-      }
-    }
+    // Every slot, defined or not: a value kept in a free slot comes back with its variable.
+    for (double& value : record_.var_value) value = read_again(old_mode, record_, value);
+    const auto read_again_in = [&](Side& side) { read_side_again(old_mode, record_, side); };
+    for (Side* side : {&record_.buffer, &record_.left, &record_.right}) read_again_in(*side);
+    for (Side& expression : record_.var_expr) read_again_in(expression);
+    // What a step back on the keypad would bring back.
+    if (form2_) form2_->read_kept_buffers_again(read_again_in);
     // The dependent variables computed again from the values read again.
+    const int variables = std::clamp<int>(record_.var_count, 0, kVarSlots);
     for (int v = 0; v < variables; ++v) {
       if (record_.var_is_expr[v] != kFalse) continue;
       recompute_dependent_variables(record_, v, messages_);

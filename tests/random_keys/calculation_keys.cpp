@@ -20,12 +20,27 @@ QWidget* calculation(Person& person) {
 // Values as a person types them: ordinary ones, angles, zero, text that is no number, numbers
 // beyond the range of a value, and numbers as the Japanese input method types them.
 const std::vector<QString> kValues = {
-    QStringLiteral("1"),     QStringLiteral("2"),    QStringLiteral("0"),
-    QStringLiteral("-3"),    QStringLiteral("0.5"),  QStringLiteral("3.14"),
-    QStringLiteral("30"),    QStringLiteral("90"),   QStringLiteral("100"),
-    QStringLiteral("1e30"),  QStringLiteral("1e39"), QStringLiteral("-1e-40"),
-    QStringLiteral("abc"),   QStringLiteral(""),     QStringLiteral("7.5x"),
-    QStringLiteral("1e400"), QStringLiteral("１６"), QStringLiteral("－０．５"),
+    QStringLiteral("1"),
+    QStringLiteral("2"),
+    QStringLiteral("0"),
+    QStringLiteral("-3"),
+    QStringLiteral("0.5"),
+    QStringLiteral("3.14"),
+    QStringLiteral("30"),
+    QStringLiteral("90"),
+    QStringLiteral("100"),
+    QStringLiteral("1e30"),
+    QStringLiteral("1e39"),
+    QStringLiteral("-1e-40"),
+    QStringLiteral("abc"),
+    QStringLiteral(""),
+    QStringLiteral("7.5x"),
+    QStringLiteral("1e400"),
+    QStringLiteral("１６"),
+    QStringLiteral("－０．５"),
+    // Every digit a double holds, and beyond the floats' range but within the doubles'.
+    QStringLiteral("0.12345678901234567"),
+    QStringLiteral("-1.2345678901234567E+300"),
 };
 
 // The PP panel's boxes: names of PP files, among them refused ones, and the values of a run.
@@ -85,6 +100,7 @@ std::vector<RandomKey> calculation_keys() {
       click_key(3, calculation, {QStringLiteral("Command3")}),  // the fraction view
       click_key(1, calculation, display_cells()),
       menu_key(1, calculation, QStringLiteral("default")),       // "左辺を固定"
+      menu_key(1, calculation, QStringLiteral("precise")),       // "倍精度で計算する"
       menu_key(1, calculation, QStringLiteral("copyequation")),  // "式をコピー"
       // The history panel.
       menu_key(1, calculation, QStringLiteral("old")),

@@ -1,8 +1,10 @@
 #include "random_keys/invariants.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -91,6 +93,35 @@ void check_fractions(Rules& rules, const Module1& m) {
   }
 }
 
+// Outside the double-precision mode every value the record holds is a float (or not a number),
+// and the title and the check mark say which mode it is.
+void check_precision(Rules& rules, Program& program) {
+  const Module1& m = program.record();
+  const bool precise = m.precise != kFalse;
+  rules.expect(program.form1().windowTitle().endsWith(QStringLiteral("（倍精度）")) == precise,
+               line("the title ", program.form1().windowTitle().toStdString(), " in the ",
+                    precise ? "double" : "float", " mode"));
+  rules.expect(control<QAction>(program.form1(), "precise").isChecked() == precise,
+               "the check mark of 倍精度で計算する is not the mode's");
+  if (precise) return;
+  const auto is_float = [](double x) {
+    return std::isnan(x) || double{static_cast<float>(x)} == x;
+  };
+  const auto check_side = [&](const char* name, const Side& side) {
+    for (int i = 1; i <= std::min<int>(side.term_count, kMaxTerms); ++i) {
+      rules.expect(is_float(side.term_value[i]),
+                   line(name, " term ", i, " holds ", side.term_value[i], ", not a float"));
+    }
+  };
+  check_side("buffer", m.buffer);
+  check_side("left side", m.left);
+  check_side("right side", m.right);
+  for (int v = 0; v < kVarSlots; ++v) {
+    rules.expect(is_float(m.var_value[v]), line("variable ", v, " holds ", m.var_value[v]));
+    check_side("a stored expression", m.var_expr[v]);
+  }
+}
+
 void check_windows(Rules& rules, Program& program) {
   // Only the variable settings window, modal, holds the other two disabled while it is open.
   if (program.variable_windows().form3() != nullptr) return;
@@ -130,6 +161,7 @@ std::vector<std::string> broken_invariants(Program& program) {
   check_cell_zero(rules, m);
   check_fractions(rules, m);
   check_windows(rules, program);
+  check_precision(rules, program);
   return rules.take();
 }
 

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QWidget>
 
-#include "windows/storage/form5.h"
 #include "support/actions.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
+#include "windows/storage/form5.h"
 #include "windows/variables/form3.h"
 #include "windows/variables/form4.h"
 

@@ -6,13 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "platform/control_table.h"
 #include "files/record_file.h"
-#include "windows/storage/open_panel.h"
 #include "files/title_index.h"
+#include "platform/control_table.h"
 #include "support/controls.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
+#include "windows/storage/open_panel.h"
 
 namespace zarukusu::testing {
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "engine/module1.h"
@@ -55,8 +56,11 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   void atai_Change(int index);    // any term label changed
   void Command1_Click();          // "式を消す"
   void Command5_Click();          // "一つ戻る"
-  void para_Click(int index);     // operator keys 1 … 6 (the index is the operator code)
-  void func_Click(int index);     // function and bracket keys 1 … 15 (the function code)
+  // Applies `read_again` to the assembly buffer kept at each term start, so that a step back
+  // after a change of mode brings the numbers back as the new mode keeps them.
+  void read_kept_buffers_again(const std::function<void(Side&)>& read_again);
+  void para_Click(int index);  // operator keys 1 … 6 (the index is the operator code)
+  void func_Click(int index);  // function and bracket keys 1 … 15 (the function code)
 
   // Variable keys, "変数" and the hidden evaluation (form2_variables.cpp).
   void kou_Click(int index);                  // variable key, left click

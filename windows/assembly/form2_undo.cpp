@@ -44,6 +44,10 @@ TermStart Form2::term_start() {
   };
 }
 
+void Form2::read_kept_buffers_again(const std::function<void(Side&)>& read_again) {
+  for (TermStart& start : state_.undo_stack) read_again(start.buffer);
+}
+
 void Form2::restore(const TermStart& start) {
   static_cast<AssemblyLayout&>(state_) = start.layout;
   record().buffer = start.buffer;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 #include "engine/module1.h"
 #include "platform/events.h"
@@ -11,6 +12,7 @@
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -62,7 +64,8 @@ void Form4::Command1_Click() {
 
   // The expression as it stands now: the other windows stay usable while this one is open.
   program_.form2().set_variable_name(v, Text1_->text());
-  r.var_value[slot] = value_;
+  // As the mode keeps it now: the mode may have changed while the window stood open.
+  r.var_value[slot] = number_kept(r, value_).value_or(std::numeric_limits<double>::quiet_NaN());
 
   const int terms = std::clamp<int>(r.buffer.term_count, 1, kMaxTerms);
   const bool refers_to_variables =
