@@ -22,6 +22,7 @@ mkdir -p "$images"
 # The same look on every machine: the X11 platform of the virtual display, no scaling, and the
 # program's own fonts rather than a desktop's settings.
 cd "$work"
+# Settings kept across starts go to the temporary folder too: every run starts as a first start.
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-  QT_AUTO_SCREEN_SCALE_FACTOR=0 QT_QPA_PLATFORMTHEME= \
+  QT_AUTO_SCREEN_SCALE_FACTOR=0 QT_QPA_PLATFORMTHEME= XDG_CONFIG_HOME="$work/config" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$images"

@@ -501,6 +501,20 @@ Steps search_example() {
                shoot("Form1", "form1_search")};
 }
 
+// The double-precision mode: a = b ÷ 3 for b = 1 shows fifteen digits, and the title says the
+// mode. Run last: the mode is kept for the next start.
+Steps precise_example() {
+  return Steps{wait(200), choose("Form1", "precise"), click("Form1", "Command11"), wait(100)} +
+         define_variable(0, "a", "0", "0", {}) + define_variable(1, "b", "1", "0", {}) +
+         Steps{click("Form2", "kou(0)"), click("Form2", "Command3")} +  // 左辺
+         keys({"kou(1)", "para(2)", "command(3)"}) +                    // b ÷ 3
+         Steps{
+             click("Form2", "Command2"),  // 右辺
+             click("Form1", "Command1"),  // the unknown: a
+             click("Form1", "hensu(1)"),     answering({"Form1", "Text1", Act::kEnter}), wait(100),
+             shoot("Form1", "form1_precise")};
+}
+
 QWidget& window_of(const Step& step) {
   QWidget* window = zarukusu::testing::shown_window(step.window);
   if (window == nullptr) throw std::runtime_error("no window " + step.window.toStdString());
@@ -681,6 +695,7 @@ int main(int argc, char** argv) {
   try {
     run(shots, walk_through());
     run(shots, search_example());
+    run(shots, precise_example());
     list_written_files();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "manual_screenshots: %s\n", error.what());

@@ -56,6 +56,9 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   void atai_Change(int index);    // any term label changed
   void Command1_Click();          // "式を消す"
   void Command5_Click();          // "一つ戻る"
+  // Typed BackSpace in a number being typed: its last digit or point goes, and its last one
+  // goes as "一つ戻る" takes it; false when no number is being typed (form2_numbers.cpp).
+  bool remove_last_digit();
   // Applies `read_again` to the assembly buffer kept at each term start, so that a step back
   // after a change of mode brings the numbers back as the new mode keeps them.
   void read_kept_buffers_again(const std::function<void(Side&)>& read_again);

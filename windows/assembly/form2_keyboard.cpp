@@ -32,6 +32,7 @@ class Form2::TypingKeys : public TypingKeypad {
   }
   bool exponent_is_innermost() const override { return window_.exponent_is_innermost(); }
   void refuse_word(const QString& word) override { texts::show(texts::kUnknownWord, {word}); }
+  bool remove_last_digit() override { return window_.remove_last_digit(); }
 
  private:
   Form2& window_;

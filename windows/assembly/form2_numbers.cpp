@@ -47,6 +47,22 @@ void Form2::command_Click(int index) {
   r.buffer.term_value[t] = *value;
 }
 
+bool Form2::remove_last_digit() {
+  const QString typed = digits();
+  if (typed.isEmpty()) return false;
+  if (typed.size() == 1) {
+    Command5_Click();
+    return true;
+  }
+  Module1& r = record();
+  const int t = r.buffer.term_count;
+  set_digits(typed.chopped(1));
+  set_term_text(t, atai(t).text().chopped(1));
+  // Fewer digits never leave the range the longer number fitted.
+  r.buffer.term_value[t] = number_kept(r, text_to_number(digits().toStdString())).value_or(0);
+  return true;
+}
+
 void Form2::report_overflow() {
   texts::show(texts::kOverflow);
   // The term starts afresh, digit string included, so the same failure does not repeat.

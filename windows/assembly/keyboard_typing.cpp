@@ -130,7 +130,7 @@ void KeyboardTyping::enter(TypingKeypad& keypad) {
 void KeyboardTyping::backspace(TypingKeypad& keypad) {
   after_power_start_ = false;
   if (word_.isEmpty()) {
-    keypad.click(QStringLiteral("Command5"));  // "一つ戻る"
+    if (!keypad.remove_last_digit()) keypad.click(QStringLiteral("Command5"));  // "一つ戻る"
     return;
   }
   // The last letter may lie outside the basic plane.

@@ -27,6 +27,9 @@ class TypingKeypad {
   virtual bool exponent_is_innermost() const = 0;
   // Tells the person that `word` names neither a function nor a variable.
   virtual void refuse_word(const QString& word) = 0;
+  // Takes the last digit or point off the number being typed; its last one goes as "一つ戻る"
+  // takes a number. False when no number is being typed.
+  virtual bool remove_last_digit() = 0;
 };
 
 // A function key as it is typed: its name (before "(") and its code, the index of its key.
@@ -63,7 +66,8 @@ class KeyboardTyping {
   void type(const QString& text, TypingKeypad& keypad);
   // Enter or Return: ends the word, then "右辺".
   void enter(TypingKeypad& keypad);
-  // Backspace: the word's last letter, or "一つ戻る" when no word is pending.
+  // Backspace: the word's last letter; with no word pending, the last digit of a number being
+  // typed, or else "一つ戻る".
   void backspace(TypingKeypad& keypad);
   // Escape: drops the word, or "式を消す" when no word is pending.
   void escape(TypingKeypad& keypad);

@@ -172,7 +172,13 @@ const TypedCase kTypedCases[] = {
     {"Variables", "a*b+速度/2", "kou(0) para(1) kou(1) para(3) kou(2) para(2) #2"},
     {"VariableInAFunction", "sin(a)", "func(1) kou(0) func(8)"},
     {"SpaceEndsAWord", "a 3", "kou(0) #3"},
-    {"BackspaceStepsBack", "3+45\b\b7", "#3 para(3) #45 Command5 Command5 #7"},
+    // Typed BackSpace in a number takes its last digit off; the last one goes as "一つ戻る"
+    // takes the number; with no number being typed it is "一つ戻る".
+    {"BackspaceTakesADigitOff", "3+45\b\b7", "#3 para(3) #4 Command5 #7"},
+    {"BackspaceKeepsThePoint", "12.5\b*2", "#12. para(1) #2"},
+    {"BackspaceInAFunction", "sin(123\b\b)", "func(1) #1 func(8)"},
+    {"BackspaceEmptiesTheNumberThenStepsBack", "3+4\b\b", "#3 para(3) #4 Command5 Command5"},
+    {"BackspaceAfterAnOperatorStepsBack", "3+\b4", "#3 para(3) Command5 #4"},
     {"EscapeClears",
      "3+4\x1b"
      "5",

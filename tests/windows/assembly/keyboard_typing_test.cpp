@@ -25,10 +25,16 @@ class RecordingKeypad : public TypingKeypad {
   }
   bool exponent_is_innermost() const override { return exponent; }
   void refuse_word(const QString& word) override { pressed << "refused " + word; }
+  bool remove_last_digit() override {
+    if (!number) return false;
+    pressed << "digit off";
+    return true;
+  }
 
   QStringList pressed;
   std::map<QString, int> variables;
   bool exponent = false;
+  bool number = false;  // a number is being typed
 };
 
 // "\n" is Enter, "\b" Backspace, "\x1b" Escape; "|" a click on another key (it ends the word
@@ -151,4 +157,17 @@ TEST(TypedFunctionTest, EveryFunctionKeyHasOneName) {
 }
 
 }  // namespace
+TEST(KeyboardTypingBackspaceTest, TakesADigitOffANumberButALetterOffAWord) {
+  KeyboardTyping typing;
+  RecordingKeypad keypad;
+  keypad.number = true;
+  keypad.variables = {{"ab", 0}};
+  type(typing, keypad, "\b");
+  EXPECT_EQ(keypad.pressed, QStringList{"digit off"});
+  keypad.pressed.clear();
+  // A word being spelt out loses its letter first, whatever came before it.
+  type(typing, keypad, "abc\b+");
+  EXPECT_EQ(keypad.pressed, (QStringList{"kou(0)", "para(3)"}));
+}
+
 }  // namespace zarukusu
