@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/roots_text.h"
 #include "engine/solve_equation.h"
+#include "platform/disabled_reason.h"
 #include "platform/fitted_text.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -33,6 +34,11 @@ QString Form1::shown_value(double value) const {
 
 void Form1::connect_compute_handlers() {
   connect(&*Command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
+  platform::explain_when_disabled(*Command2_, [this] {
+    return program_.left_fixed()
+               ? QStringLiteral("左辺を固定しているあいだは、「右辺」で右辺の値を計算します")
+               : QStringLiteral("先に「変数選択」で求める変数を選んでください");
+  });
 }
 
 void Form1::compute_right_side() {

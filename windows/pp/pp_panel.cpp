@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/module1.h"
+#include "platform/disabled_reason.h"
 #include "platform/events.h"
 #include "windows/calculation/form1.h"
 
@@ -41,6 +42,8 @@ void PpPanel::connect_handlers() {
   connect(&*Command6_, &QPushButton::clicked, this, &PpPanel::Command6_Click);
   connect(&*Text2_, &QLineEdit::textChanged, this, &PpPanel::Text2_Change);
   connect(&*Command7_, &QPushButton::clicked, this, &PpPanel::Command7_Click);
+  platform::explain_when_disabled(
+      *Command7_, [] { return QStringLiteral("「のとき」の左の欄に値を入れると押せます"); });
   connect(&*Command8_, &QPushButton::clicked, this, &PpPanel::Command8_Click);
 
   // Every typed key reaches a box's own handler before the box; the handlers act on Enter.

@@ -61,6 +61,8 @@ OpenPanel::OpenPanel(Program& program, Form1& form1, QGroupBox& frame)
     if (selected_entry() >= 0) List1_Click();
   });
   connect(&open_button_, &QPushButton::clicked, this, &OpenPanel::Command4_Click);
+  // A double click on a title opens that equation, as choosing it and "Open" do.
+  connect(&list_, &QListWidget::itemDoubleClicked, this, [this] { Command4_Click(); });
   connect(&cancel_button_, &QPushButton::clicked, this, &OpenPanel::Command5_Click);
   connect(&delete_button_, &QPushButton::clicked, this, &OpenPanel::Command12_Click);
 }

@@ -78,6 +78,15 @@ TEST_F(OpenPanelTest, ListsEveryEntryOnceInOrder) {
   EXPECT_EQ(shown_right_side(), "24");
 }
 
+TEST_F(OpenPanelTest, ADoubleClickOnATitleOpensIt) {
+  save_numbered(3);
+  list_titles(program());
+  QListWidget& titles = list();
+  double_click(*titles.viewport(), titles.visualItemRect(titles.item(2)).center());
+  EXPECT_EQ(shown_right_side(), "2");
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(OpenPanelTest, MalformedIndexIsReportedAndTheListStaysClosed) {
   const QByteArray broken = "\"a\",\"f\"\r\n\"b\"\r\n";
   put_file(files::kTitleIndexName, broken);
