@@ -1,4 +1,6 @@
 // The engine's calls beside a straight-line double computation of the same value (the floor).
+// Every case runs in both modes: its name alone in the float mode, with "/precise" after it in the
+// double-precision mode (the floor then computes with the double mode's functions of degrees).
 // Every case checks its result and writes it to a volatile sink, so that no loop can be
 // optimised away.
 //
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "bench/bench_check.h"
+#include "engine/degree_functions.h"
 #include "engine/engine.h"
 #include "engine/search_solver.h"
 #include "tests/engine/side_builder.h"
@@ -40,20 +43,37 @@ using bench::check;
 
 constexpr double kDegree = 3.141593 / 180.0;
 
+// The sine of an angle in degrees and the arc sine in degrees as each mode computes them.
+template <bool Precise>
+double sine(double degrees) {
+  return Precise ? detail::sin_degrees(degrees) : std::sin(degrees * kDegree);
+}
+
+template <bool Precise>
+double arc_sine(double s) {
+  return Precise ? detail::asin_degrees(s) : std::atan(s / std::sqrt(1 - s * s)) / kDegree;
+}
+
+Module1 record(bool precise) {
+  Module1 m;
+  m.precise = precise ? kTrue : kFalse;
+  return m;
+}
+
 void set_term(Module1& m, int i, float value, std::int16_t op) {
   m.buffer.term_value[i] = value;
   m.buffer.term_op[i] = op;
 }
 
-Module1 side(const char* text) {
-  Module1 m;
+Module1 side(const char* text, bool precise) {
+  Module1 m = record(precise);
   testing::load_side(m, text);
   return m;
 }
 
 // 1 + 2 × 3 − 4 ÷ 5 + 6 × 7 − 8 + 9 ÷ 10 × 11 + 12 − 13 × 14 + 15 ÷ 16 − 17 + 18 × 19 + 20
-Module1 flat_side() {
-  Module1 m;
+Module1 flat_side(bool precise) {
+  Module1 m = record(precise);
   const std::int16_t ops[] = {
       0,           kOpAdd,    kOpMultiply, kOpSubtract, kOpDivide,   kOpAdd,      kOpMultiply,
       kOpSubtract, kOpAdd,    kOpDivide,   kOpMultiply, kOpAdd,      kOpSubtract, kOpMultiply,
@@ -63,14 +83,15 @@ Module1 flat_side() {
   return m;
 }
 
+template <bool Precise>
 double flat_floor(const double* v) {
   return v[1] + v[2] * v[3] - v[4] / v[5] + v[6] * v[7] - v[8] + v[9] / v[10] * v[11] + v[12] -
          v[13] * v[14] + v[15] / v[16] - v[17] + v[18] * v[19] + v[20];
 }
 
 // sin( ( 1 + ( 2 × ( 3 + ( 4 ÷ ( 5 − ( 6 × 0.5 ) ) ) ) ) ) ) + 2 ^( 3 )^
-Module1 nested_side() {
-  Module1 m;
+Module1 nested_side(bool precise) {
+  Module1 m = record(precise);
   set_term(m, 1, 1, kOpAdd);
   set_term(m, 2, 2, kOpMultiply);
   set_term(m, 3, 3, kOpAdd);
@@ -94,21 +115,23 @@ Module1 nested_side() {
   return m;
 }
 
+template <bool Precise>
 double nested_floor(const double* v) {
-  return std::sin((v[1] + (v[2] * (v[3] + (v[4] / (v[5] - (v[6] * v[7])))))) * kDegree) +
+  return sine<Precise>(v[1] + (v[2] * (v[3] + (v[4] / (v[5] - (v[6] * v[7])))))) +
          std::pow(v[8], v[9]);
 }
 
 // The everyday mix: precedence, a function, a bracket as the base of a power.
 constexpr const char* kMixedSide = "2 + 3 * 4 - sin( 30 ) * ( 1 + 2 ) ^( 2 )^ / 5";
 
+template <bool Precise>
 double mixed_floor(const double* v) {
-  return v[1] + v[2] * v[3] - std::sin(v[4] * kDegree) * std::pow(v[5] + v[6], v[7]) / v[9];
+  return v[1] + v[2] * v[3] - sine<Precise>(v[4]) * std::pow(v[5] + v[6], v[7]) / v[9];
 }
 
 // 2 × sin( 3 × ( ( X + 4 ) ÷ 5 ) ) + 1 = 2: the unknown inside three nested groups.
-Module1 solve_side() {
-  Module1 m;
+Module1 solve_side(bool precise) {
+  Module1 m = record(precise);
   set_term(m, 1, 2, kOpMultiply);
   set_term(m, 2, 3, kOpMultiply);
   set_term(m, 3, 0, kOpAdd);
@@ -124,15 +147,17 @@ Module1 solve_side() {
   return m;
 }
 
+template <bool Precise>
 double solve_floor(const double* v) {
   const double s = (v[0] - v[6]) / v[1];
-  const double angle = std::atan(s / std::sqrt(1 - s * s)) / kDegree;
+  const double angle = arc_sine<Precise>(s);
   return angle / v[2] * v[5] - v[4];
 }
 
 // X × 3 × 2 + 5 = 35: a sum and a chain of factors to undo.
 constexpr const char* kChainSide = "X * 3 * 2 + 5";
 
+template <bool Precise>
 double chain_floor(const double* v) {
   return (v[0] - v[4]) / v[3] / v[2];
 }
@@ -183,7 +208,8 @@ class SolveCall {
 // equation without a real solution, solved to its "no solution".
 class SearchCall {
  public:
-  SearchCall(const char* left, const char* right, double root) : root_(root) {
+  SearchCall(const char* left, const char* right, double root, bool precise) : root_(root) {
+    m_.precise = precise ? kTrue : kFalse;
     testing::load_equation(m_, left, right);
   }
   void call() {
@@ -206,12 +232,21 @@ class SearchCall {
   double root_;
 };
 
+// A floor: the value of a case in straight-line double arithmetic, from its terms.
+using Floor = double (*)(const double*);
+
+// The floor of each mode.
+struct FloorOfMode {
+  Floor of_float;
+  Floor of_precise;
+  Floor operator()(bool precise) const { return precise ? of_precise : of_float; }
+};
+
 // The floor: the same value in straight-line double arithmetic, from the side's terms (v[0] is
 // the other side of an equation).
 class FloorCall {
  public:
-  FloorCall(double (*floor)(const double*), const Module1& m, double other_side, double expected,
-            double tolerance)
+  FloorCall(Floor floor, const Module1& m, double other_side, double expected, double tolerance)
       : floor_(floor), expected_(expected), tolerance_(tolerance) {
     v_[0] = other_side;
     for (int i = 1; i <= kMaxTerms; ++i) v_[i] = m.buffer.term_value[i];
@@ -224,7 +259,7 @@ class FloorCall {
   void check_result() const { check(std::fabs(result_ - expected_) < tolerance_, "floor"); }
 
  private:
-  double (*floor_)(const double*);
+  Floor floor_;
   double v_[kCells];
   double result_ = 0;
   double expected_;
@@ -244,61 +279,71 @@ struct Case {
   std::function<void(long)> counted;
 };
 
-// A case whose call is made by `make` afresh for each run.
+// A case whose call is made by `make` afresh for each run, in the mode it is given: one case of
+// each mode.
 template <typename Make>
-Case make_case(std::string name, benchmark::TimeUnit unit, Make make) {
-  auto timed = [make](benchmark::State& state) {
-    auto call = make();
-    for (auto _ : state) call.call();
-    call.check_result();
-  };
-  auto counted = [make](long calls) {
-    auto call = make();
-    // The first call pays once for what every later call finds ready (the binding of library
-    // functions, static tables): it is not counted.
-    call.call();
-    counted_calls(call, calls);
-    call.check_result();
-  };
-  return {std::move(name), unit, timed, counted};
+void add_case(std::vector<Case>& cases, const std::string& name, benchmark::TimeUnit unit,
+              Make make) {
+  for (const bool precise : {false, true}) {
+    auto timed = [make, precise](benchmark::State& state) {
+      auto call = make(precise);
+      for (auto _ : state) call.call();
+      call.check_result();
+    };
+    auto counted = [make, precise](long calls) {
+      auto call = make(precise);
+      // The first call pays once for what every later call finds ready (the binding of library
+      // functions, static tables): it is not counted.
+      call.call();
+      counted_calls(call, calls);
+      call.check_result();
+    };
+    cases.push_back({precise ? name + "/precise" : name, unit, timed, counted});
+  }
+}
+
+// The floor on the terms of `m` (v[0]: the other side of an equation).
+double floor_value(Floor floor, const Module1& m, double other) {
+  double v[kCells] = {other};
+  for (int i = 1; i <= kMaxTerms; ++i) v[i] = m.buffer.term_value[i];
+  return floor(v);
 }
 
 std::vector<Case> all_cases() {
   using benchmark::kMicrosecond;
   using benchmark::kNanosecond;
   std::vector<Case> cases;
-  auto floor_of = [](double (*floor)(const double*), const Module1& m, double other) {
-    double v[kCells] = {other};
-    for (int i = 1; i <= kMaxTerms; ++i) v[i] = m.buffer.term_value[i];
-    return floor(v);
-  };
+  constexpr FloorOfMode flat{flat_floor<false>, flat_floor<true>};
+  constexpr FloorOfMode nested{nested_floor<false>, nested_floor<true>};
+  constexpr FloorOfMode mixed{mixed_floor<false>, mixed_floor<true>};
+  constexpr FloorOfMode solve{solve_floor<false>, solve_floor<true>};
+  constexpr FloorOfMode chain{chain_floor<false>, chain_floor<true>};
 
-  cases.push_back(make_case("BM_EvaluateFlat", kNanosecond,
-                            [] { return EvaluateCall(flat_side(), 226.0375, 1e-2); }));
-  cases.push_back(make_case("BM_FloorFlat", kNanosecond,
-                            [] { return FloorCall(flat_floor, flat_side(), 0, 226.0375, 1e-9); }));
-  cases.push_back(make_case("BM_EvaluateNested", kNanosecond, [floor_of] {
-    return EvaluateCall(nested_side(), floor_of(nested_floor, nested_side(), 0), 1e-5);
-  }));
-  cases.push_back(make_case("BM_FloorNested", kNanosecond, [floor_of] {
-    return FloorCall(nested_floor, nested_side(), 0, floor_of(nested_floor, nested_side(), 0),
+  add_case(cases, "BM_EvaluateFlat", kNanosecond,
+           [](bool p) { return EvaluateCall(flat_side(p), 226.0375, 1e-2); });
+  add_case(cases, "BM_FloorFlat", kNanosecond,
+           [flat](bool p) { return FloorCall(flat(p), flat_side(p), 0, 226.0375, 1e-9); });
+  add_case(cases, "BM_EvaluateNested", kNanosecond, [nested](bool p) {
+    return EvaluateCall(nested_side(p), floor_value(nested(p), nested_side(p), 0), 1e-5);
+  });
+  add_case(cases, "BM_FloorNested", kNanosecond, [nested](bool p) {
+    return FloorCall(nested(p), nested_side(p), 0, floor_value(nested(p), nested_side(p), 0),
                      1e-12);
-  }));
-  cases.push_back(make_case("BM_EvaluateMixed", kNanosecond, [floor_of] {
-    return EvaluateCall(side(kMixedSide), floor_of(mixed_floor, side(kMixedSide), 0), 1e-5);
-  }));
-  cases.push_back(make_case("BM_FloorMixed", kNanosecond, [] {
-    return FloorCall(mixed_floor, side(kMixedSide), 0, 13.1, 1e-5);
-  }));
-  cases.push_back(make_case("BM_SolveNested", kNanosecond, [floor_of] {
-    return SolveCall(solve_side(), 2, floor_of(solve_floor, solve_side(), 2), 1e-4);
-  }));
-  cases.push_back(make_case("BM_FloorSolve", kNanosecond,
-                            [] { return FloorCall(solve_floor, solve_side(), 2, 46.0, 1e-3); }));
-  cases.push_back(make_case("BM_SolveChain", kNanosecond,
-                            [] { return SolveCall(side(kChainSide), 35, 5, 1e-6); }));
-  cases.push_back(make_case("BM_FloorChain", kNanosecond,
-                            [] { return FloorCall(chain_floor, side(kChainSide), 35, 5, 1e-12); }));
+  });
+  add_case(cases, "BM_EvaluateMixed", kNanosecond, [mixed](bool p) {
+    return EvaluateCall(side(kMixedSide, p), floor_value(mixed(p), side(kMixedSide, p), 0), 1e-5);
+  });
+  add_case(cases, "BM_FloorMixed", kNanosecond,
+           [mixed](bool p) { return FloorCall(mixed(p), side(kMixedSide, p), 0, 13.1, 1e-5); });
+  add_case(cases, "BM_SolveNested", kNanosecond, [solve](bool p) {
+    return SolveCall(solve_side(p), 2, floor_value(solve(p), solve_side(p), 2), 1e-4);
+  });
+  add_case(cases, "BM_FloorSolve", kNanosecond,
+           [solve](bool p) { return FloorCall(solve(p), solve_side(p), 2, 46.0, 1e-3); });
+  add_case(cases, "BM_SolveChain", kNanosecond,
+           [](bool p) { return SolveCall(side(kChainSide, p), 35, 5, 1e-6); });
+  add_case(cases, "BM_FloorChain", kNanosecond,
+           [chain](bool p) { return FloorCall(chain(p), side(kChainSide, p), 35, 5, 1e-12); });
 
   struct Search {
     const char* name;
@@ -320,8 +365,8 @@ std::vector<Case> all_cases() {
         Search{"touching_sine_squared", "sin( X ) * sin( X )", "1", 90},
         Search{"touching_sine_third", "1 / 3 * sin( 3 * X ) - 1 / 3", "0", 30},
         Search{"touching_cubic", "( X - 3 ) * ( X - 3 ) * X", "0", 0}}) {
-    cases.push_back(make_case(std::string("BM_SearchSolve/") + s.name, kMicrosecond,
-                              [s] { return SearchCall(s.left, s.right, s.root); }));
+    add_case(cases, std::string("BM_SearchSolve/") + s.name, kMicrosecond,
+             [s](bool p) { return SearchCall(s.left, s.right, s.root, p); });
   }
   return cases;
 }

@@ -234,8 +234,13 @@ struct RootSearch {
       if (!d) throw NoValue{};
       return *d;
     };
-    // Stops once the ends are the same or neighbouring floats.
+    // Stops once the ends are the same or neighbouring floats. The solver's own tolerance keeps it
+    // a few doubles apart (and on negative numbers from closing in at all): in the double mode it
+    // stops within a few, and the halving below takes the rest.
     auto close_enough = [](double a, double b) {
+      if constexpr (kPrecise) {
+        return std::fabs(b - a) <= 8 * gap_above(std::max(std::fabs(a), std::fabs(b)));
+      }
       const Real fa = static_cast<Real>(a);
       const Real fb = static_cast<Real>(b);
       return fa == fb || std::nextafter(fa, fb) == fb;
@@ -252,6 +257,21 @@ struct RootSearch {
       high = static_cast<Real>(b);
       f_low = f(low);
       f_high = f(high);
+      if constexpr (kPrecise) {
+        // Halve the last few doubles down to neighbouring ones.
+        while (low < high && std::nextafter(low, high) != high && (f_low < 0) != (f_high < 0) &&
+               f_low != 0 && f_high != 0) {
+          const Real middle = low + (high - low) / 2;
+          const double there = f(middle);
+          if ((there < 0) == (f_low < 0) && there != 0) {
+            low = middle;
+            f_low = there;
+          } else {
+            high = middle;
+            f_high = there;
+          }
+        }
+      }
     } catch (const NoValue&) {
       return std::nullopt;
     } catch (const std::exception&) {
@@ -276,6 +296,20 @@ struct RootSearch {
     return std::nullopt;
   }
 
+  // 10^n as std::pow gives it, from a table for the places a double has.
+  static double power_of_ten(int n) {
+    constexpr int kLeast = -350;
+    static const auto powers = [] {
+      std::array<double, 661> table{};
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = std::pow(10.0, static_cast<int>(i) + kLeast);
+      }
+      return table;
+    }();
+    const auto index = static_cast<std::size_t>(n - kLeast);
+    return index < powers.size() ? powers[index] : std::pow(10.0, n);
+  }
+
   // The Real with the fewest significant digits in [low, high] (low <= high), the one nearest the
   // middle among those.
   static Real plainest_between(Real low, Real high) {
@@ -284,7 +318,7 @@ struct RootSearch {
     const double largest = std::max(std::fabs(low), std::fabs(high));
     const int leading = static_cast<int>(std::floor(std::log10(largest)));
     for (int digits = 1; digits <= std::numeric_limits<Real>::max_digits10; ++digits) {
-      const double unit = std::pow(10.0, leading - digits + 1);
+      const double unit = power_of_ten(leading - digits + 1);
       const double nearest =
           std::clamp(std::round(middle / unit) * unit, std::ceil(low / unit) * unit,
                      std::floor(high / unit) * unit);
@@ -295,20 +329,50 @@ struct RootSearch {
   }
 
   // The far end of the run of floats from x towards `limit` where the sides agree, to within an
-  // eighth of the run.
-  static Real agreeing_run_end(Equation& equation, Real x, Real limit) {
+  // eighth of the run: steps doubling from one float until they leave it, then halvings. In the
+  // double mode `doublings` is how many doublings of the step stayed in the run on the other side
+  // of x, if known (a run about a touching root is about as wide on both sides), and becomes how
+  // many did on this side.
+  static Real agreeing_run_end(Equation& equation, Real x, Real limit, int& doublings) {
     const double direction = limit > x ? 1 : -1;
     double inside = x;
     double step = std::fabs(std::nextafter(x, limit) - double{x});
     double outside = limit;
-    for (int doubling = 0; doubling < 64; ++doubling, step *= 2) {
-      const double y = x + direction * step;
-      if ((y - limit) * direction >= 0) break;
-      if (!sides_agree(equation, static_cast<Real>(y))) {
-        outside = y;
-        break;
+    if constexpr (kPrecise) {
+      // A run of doubles is from one to some fifty doublings wide: the doublings that stay in it
+      // are found by halving their number.
+      auto doubled = [&](int k) {  // x and k doublings of the step (k below 64)
+        return x + direction * step * static_cast<double>(std::uint64_t{1} << k);
+      };
+      auto within = [&](double y) { return (y - limit) * direction < 0; };
+      auto stays = [&](int k) {
+        const double y = doubled(k);
+        return within(y) && sides_agree(equation, static_cast<Real>(y));
+      };
+      int in = -1;  // x itself
+      int out = 64;
+      if (doublings >= 0 && doublings < 63) {
+        // As many as on the other side first, and one more.
+        (stays(doublings) ? in : out) = doublings;
+        if (in == doublings) (stays(doublings + 1) ? in : out) = doublings + 1;
       }
-      inside = y;
+      while (out - in > 1) {
+        const int middle = (in + out) / 2;
+        (stays(middle) ? in : out) = middle;
+      }
+      doublings = in;
+      if (in >= 0) inside = doubled(in);
+      if (out < 64 && within(doubled(out))) outside = doubled(out);
+    } else {
+      for (int doubling = 0; doubling < 64; ++doubling, step *= 2) {
+        const double y = x + direction * step;
+        if ((y - limit) * direction >= 0) break;
+        if (!sides_agree(equation, static_cast<Real>(y))) {
+          outside = y;
+          break;
+        }
+        inside = y;
+      }
     }
     for (int halving = 0; halving < 3; ++halving) {
       const double middle = (inside + outside) / 2;
@@ -319,6 +383,113 @@ struct RootSearch {
       }
     }
     return static_cast<Real>(inside);
+  }
+
+  // Where the double mode's walk from the minimiser's x ends.
+  struct WalkEnd {
+    std::optional<Real> agreeing;  // a Real in the run where the sides agree
+    std::optional<Real> crossing;  // the root where the sides turned out to cross
+  };
+
+  // The double mode's walk from x, the minimiser's, in strides halving from `stride`: it ends where
+  // the sides agree, since the root taken is the plainest number of the run where they do, wherever
+  // the least difference lies in it. Each stride weighs both neighbours, then the least of the
+  // parabola through the three differences, which is the root itself once the strides are small
+  // beside the curve: strides halving alone gain one bit of it for every two trials, and a double
+  // has more than twice the bits of a float. Where the sides cross between two trials, the root
+  // finder closes in on the crossing instead; where two strides in a row see one parabola whose
+  // least lies far above agreement, the sides do not touch.
+  static WalkEnd walk_to_agreement(Equation& equation, Real x, double stride, Real low, Real high) {
+    struct Weighed {
+      Real x;
+      Sides sides;
+      double magnitude() const { return std::fabs(sides.difference()); }
+    };
+    auto weigh = [&](Real at) -> std::optional<Weighed> {
+      const auto sides = equation.sides(at);
+      if (!sides) return std::nullopt;
+      return Weighed{at, *sides};
+    };
+    std::optional<Weighed> here = weigh(x);
+    if (!here) return {};
+    double least = here->magnitude();
+    Real left_behind = x;  // where the last move came from: no less there, no need to look again
+    // The parabola the last stride saw, when it moved nowhere: its bend (second difference over the
+    // stride squared) and its least.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    double previous_bend = kNone;
+    double previous_lowest = kNone;
+    for (int move = 0; move < 64; ++move) {
+      if (agree(here->sides)) return {here->x, {}};
+      const double difference = here->sides.difference();
+      auto crossed = [&](const Weighed& there) {
+        const double d = there.sides.difference();
+        return d != 0 && difference != 0 && (d < 0) != (difference < 0);
+      };
+      const double unit = gap_above(std::fabs(here->x));
+      const double reach = std::max(stride, unit);
+      std::array<double, 2> beside{};
+      int weighed = 0;
+      std::optional<Weighed> better;
+      for (const Real next :
+           {static_cast<Real>(here->x - reach), static_cast<Real>(here->x + reach)}) {
+        if (next == here->x || next == left_behind || next < low || next > high) continue;
+        const std::optional<Weighed> there = weigh(next);
+        if (!there) return {};
+        if (crossed(*there)) {
+          return {{},
+                  refine(equation, Bracket{here->x, next, difference, there->sides.difference()})};
+        }
+        if (there->magnitude() < least) {
+          better = there;
+          break;
+        }
+        beside[weighed++] = there->magnitude();
+      }
+      if (!better && weighed == 2) {
+        const double curvature = beside[0] + beside[1] - 2 * least;  // not negative
+        // Two strides in a row that see the same parabola, whose least lies far above agreement:
+        // the sides do not touch here.
+        const double bend = curvature / (reach * reach);
+        const double lowest =
+            least - (beside[0] - beside[1]) * (beside[0] - beside[1]) /
+                        (8 * std::max(curvature, std::numeric_limits<double>::min()));
+        const bool same_parabola = std::fabs(bend - previous_bend) <= bend / 8 &&
+                                   std::fabs(lowest - previous_lowest) <= lowest / 8;
+        if (same_parabola && lowest > 1024 * 4 * gap_above(here->sides.scale())) return {};
+        previous_bend = bend;
+        previous_lowest = lowest;
+        const Real vertex =
+            curvature > 0
+                ? static_cast<Real>(here->x + reach * (beside[0] - beside[1]) / (2 * curvature))
+                : here->x;
+        if (vertex != here->x && vertex >= low && vertex <= high) {
+          const std::optional<Weighed> there = weigh(vertex);
+          if (!there) return {};
+          if (crossed(*there)) {
+            return {
+                {},
+                refine(equation, Bracket{here->x, vertex, difference, there->sides.difference()})};
+          }
+          if (there->magnitude() < least) {
+            better = there;
+            // The next parabola spans about the step just taken: a closer one, truer to the curve.
+            stride = std::max(2 * std::fabs(double{vertex} - here->x), unit);
+          }
+        }
+      }
+      if (better) {
+        previous_bend = kNone;
+        left_behind = here->x;
+        here = better;
+        least = here->magnitude();
+        continue;
+      }
+      if (stride <= unit) break;
+      stride /= 2;
+    }
+    if (agree(here->sides)) return {here->x, {}};
+    return {};
   }
 
   // A root where the sides touch inside a dip: the least of |left - right| there, taken when the
@@ -349,32 +520,41 @@ struct RootSearch {
       // The minimiser stops within its tolerance of the least difference: walk the floats down to
       // it, in strides halving from that tolerance to one Real.
       double stride = std::ldexp(std::fabs(double{x}), 1 - kBits);
-      Real left_behind = x;  // where the last move came from: no less there, no need to look again
-      for (int move = 0; move < 64; ++move) {
-        const double unit = gap_above(std::fabs(x));
-        const double reach = std::max(stride, unit);
-        bool moved = false;
-        for (const Real next : {static_cast<Real>(x - reach), static_cast<Real>(x + reach)}) {
-          if (next == x || next == left_behind || next < low || next > high) continue;
-          const double there = magnitude(next);
-          if (there < least) {
-            left_behind = x;
-            x = next;
-            least = there;
-            moved = true;
-            break;
+      if constexpr (kPrecise) {
+        const WalkEnd end = walk_to_agreement(equation, x, stride, low, high);
+        if (end.crossing || !end.agreeing) return end.crossing;
+        x = *end.agreeing;
+      } else {
+        // Where the last move came from: no less there, no need to look again.
+        Real left_behind = x;
+        for (int move = 0; move < 64; ++move) {
+          const double unit = gap_above(std::fabs(x));
+          const double reach = std::max(stride, unit);
+          bool moved = false;
+          for (const Real next : {static_cast<Real>(x - reach), static_cast<Real>(x + reach)}) {
+            if (next == x || next == left_behind || next < low || next > high) continue;
+            const double there = magnitude(next);
+            if (there < least) {
+              left_behind = x;
+              x = next;
+              least = there;
+              moved = true;
+              break;
+            }
           }
+          if (moved) continue;
+          if (stride <= unit) break;
+          stride /= 2;
         }
-        if (moved) continue;
-        if (stride <= unit) break;
-        stride /= 2;
+        if (!sides_agree(equation, x)) return std::nullopt;
       }
     } catch (const NoValue&) {
       return std::nullopt;
     }
-    if (!sides_agree(equation, x)) return std::nullopt;
-    const Real plain =
-        plainest_between(agreeing_run_end(equation, x, low), agreeing_run_end(equation, x, high));
+    int doublings = -1;
+    const Real low_end = agreeing_run_end(equation, x, low, doublings);
+    const Real high_end = agreeing_run_end(equation, x, high, doublings);
+    const Real plain = plainest_between(low_end, high_end);
     return sides_agree(equation, plain) ? plain : x;
   }
 
@@ -473,11 +653,23 @@ struct RootSearch {
     }
 
     // The valued trial nearest the floats without a value, found by halving. Kept out of step(),
-    // which runs at every trial point; this only where the values break off.
+    // which runs at every trial point; this only where the values break off. In the double mode the
+    // halving stops at a float's precision once the difference there has the other sign than at
+    // the trial it started from: the root between them is bracketed, and the last thirty halvings
+    // down to neighbouring doubles would add nothing.
     [[gnu::noinline]] Trial edge(Trial valued, Real without) {
+      const bool negative_at_start = valued.difference < 0;
       for (int step = 0; step < std::numeric_limits<Real>::digits + 24; ++step) {
         const Real middle = static_cast<Real>((double{valued.x} + without) / 2);
         if (middle == valued.x || middle == without) break;
+        if constexpr (kPrecise) {
+          const bool crossed =
+              valued.difference != 0 && (valued.difference < 0) != negative_at_start;
+          if (crossed && std::fabs(double{without} - valued.x) <=
+                             std::ldexp(std::fabs(double{valued.x}), -24)) {
+            break;
+          }
+        }
         if (const auto d = equation_.difference(middle)) {
           valued = {middle, *d};
         } else {

@@ -1,5 +1,7 @@
-// Arbitrary records through the engine: any counts, codes, bounds and values. The engine must
-// neither read nor write outside its arrays nor touch cell 0, whatever the record holds.
+// Arbitrary records through the engine, in either mode: any counts, codes, bounds and values. The
+// engine must neither read nor write outside its arrays nor touch cell 0, whatever the record
+// holds. The first byte chooses the mode; in the double-precision mode the values are doubles,
+// beyond the floats' range too.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,12 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zarukusu;
   Bytes bytes(data, size);
   Module1 m;
+  m.precise = (bytes.take<std::uint8_t>() & 1) != 0 ? kTrue : kFalse;
+  auto value = [&] {
+    return m.precise != kFalse ? bytes.take<double>() : double{bytes.take<float>()};
+  };
   m.buffer.term_count = bytes.take<std::uint8_t>();
   m.buffer.group_count = bytes.take<std::int16_t>();
   m.unknown_term = bytes.take<std::uint8_t>();
-  m.solve_value = bytes.take<float>();
+  m.solve_value = value();
   for (int i = 1; i < kCells; ++i) {
-    m.buffer.term_value[i] = bytes.take<float>();
+    m.buffer.term_value[i] = value();
     m.buffer.term_op[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
     m.buffer.term_var[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());
     m.buffer.group_first[i] = static_cast<std::int16_t>(bytes.take<std::int8_t>());

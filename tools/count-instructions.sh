@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Counts the instructions one call of each engine benchmark case takes, under callgrind: each case
 # is run with N calls and with 0 calls (both after one uncounted warm-up call), and the difference
-# divided by N is printed. Unlike times on a shared machine, the counts repeat exactly from run to
-# run. Builds the benchmarks in Release into build-bench first.
+# divided by N is printed, one line per case: the float mode, the double-precision mode (the case
+# named with "/precise") and how many times the float mode's count the double mode takes. Unlike
+# times on a shared machine, the counts repeat exactly from run to run. Builds the benchmarks in
+# Release into build-bench first.
 #
 #   bash tools/count-instructions.sh [N] [pattern]   # N calls (100 by default), cases matching
 #                                                    # the grep pattern (all by default)
@@ -32,12 +34,20 @@ count() {
   sed -n 's/^totals: *//p' "$work/out"
 }
 
-mapfile -t cases < <("$bench" --cases | grep -e "$pattern")
+# Instructions of one call of a case.
+per_call() {
+  local none many
+  none=$(count "$1" 0)
+  many=$(count "$1" "$calls")
+  awk -v none="$none" -v many="$many" -v calls="$calls" 'BEGIN { printf "%.0f", (many - none) / calls }'
+}
+
+mapfile -t cases < <("$bench" --cases | grep -v '/precise$' | grep -e "$pattern")
 [ ${#cases[@]} -gt 0 ] || { echo "no case matches $pattern" >&2; exit 1; }
-printf '%-40s %18s\n' "case" "instructions/call"
+printf '%-40s %12s %12s %7s\n' "case (instructions/call)" "float" "double" "ratio"
 for name in "${cases[@]}"; do
-  none=$(count "$name" 0)
-  many=$(count "$name" "$calls")
-  awk -v name="$name" -v none="$none" -v many="$many" -v calls="$calls" \
-    'BEGIN { printf "%-40s %18.0f\n", name, (many - none) / calls }'
+  single=$(per_call "$name")
+  double=$(per_call "$name/precise")
+  awk -v name="$name" -v single="$single" -v double="$double" \
+    'BEGIN { printf "%-40s %12d %12d %7.3f\n", name, single, double, (single > 0 ? double / single : 0) }'
 done

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ void expect_plan_matches_walk(const Module1& m, const std::string& what, Tally& 
   const Walked walked = walk(m);
   PlanCells cells;
   std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), cells.begin() + 1);
-  const double planned = run_plan(*plan, cells);
+  const double planned = run_plan(*plan, cells, m.precise != kFalse);
   if (std::isfinite(planned)) {
     ++tally.valued;
     EXPECT_FALSE(walked.shown_or_failed) << what;
@@ -137,6 +138,25 @@ TEST(EvaluationPlan, KeypadSidesGiveTheWalksValueOrNone) {
   EXPECT_GT(tally.valued, kSides / 2);
 }
 
+// The same sides in the double-precision mode, where no step rounds to a float: 1e30 × 1e30 is a
+// value there, and the angles are reduced exactly.
+TEST(EvaluationPlan, KeypadSidesGiveTheWalksValueOrNoneInTheDoublePrecisionMode) {
+  SideWriter writer(13);
+  Tally tally;
+  constexpr int kSides = 10000;
+  for (int n = 0; n < kSides; ++n) {
+    const std::string side = writer.side();
+    Module1 m;
+    m.precise = kTrue;
+    testing::load_side(m, side);
+    m.calc_result = 0.1 * n;
+    expect_plan_matches_walk(m, side, tally);
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(tally.planned, kSides);
+  EXPECT_GT(tally.valued, kSides / 2);
+}
+
 // Any counts, codes, bounds and values: where there is a plan it is the walk's.
 TEST(EvaluationPlan, ArbitraryRecordsGiveTheWalksValueOrNone) {
   std::mt19937 random(3);
@@ -183,16 +203,16 @@ void expect_same_run(double full, double specialised, const std::string& what) {
   }
 }
 
-// Keypad sides with some of their terms varying together, as the unknown's terms vary in a
-// search: the specialised plan's value at each trial is the full plan's.
-TEST(EvaluationPlan, SpecialisedPlansGiveTheFullPlansValue) {
-  SideWriter writer(17);
-  std::mt19937 random(23);
-  const float trials[] = {0,     1,     -1,     0.5f,  2,       30,     90,     -180,
-                          1e-7f, 1e10f, -1e20f, 1e30f, 3.3e38f, 0.001f, -0.25f, 1e-30f};
+// Keypad sides of the mode with some of their terms varying together, as the unknown's terms vary
+// in a search: the specialised plan's value at each trial is the full plan's.
+void expect_specialised_plans_give_the_full_plans_value(unsigned seed, bool precise,
+                                                        std::span<const double> trials) {
+  SideWriter writer(seed);
+  std::mt19937 random(seed + 6);
   for (int n = 0; n < 3000; ++n) {
     const std::string side = writer.side();
     Module1 m;
+    m.precise = precise ? kTrue : kFalse;
     testing::load_side(m, side);
     const std::optional<Plan> plan = plan_evaluation(m.buffer);
     ASSERT_TRUE(plan) << side;
@@ -205,18 +225,32 @@ TEST(EvaluationPlan, SpecialisedPlansGiveTheFullPlansValue) {
     if (varying.empty()) varying.push_back(static_cast<std::uint8_t>(m.buffer.term_count));
     PlanCells fixed;
     std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), fixed.begin() + 1);
-    const Plan specialised = specialise_plan(*plan, varying, fixed);
+    const Plan specialised = specialise_plan(*plan, varying, fixed, precise);
     EXPECT_LE(specialised.steps.size(), plan->steps.size()) << side;
-    for (const float x : trials) {
+    for (const double x : trials) {
       PlanCells full;
       std::copy(m.buffer.term_value.begin() + 1, m.buffer.term_value.end(), full.begin() + 1);
       for (const std::uint8_t term : varying) full[term] = x;
       fixed[varying.front()] = x;
-      expect_same_run(run_plan(*plan, full), run_plan(specialised, fixed),
+      expect_same_run(run_plan(*plan, full, precise), run_plan(specialised, fixed, precise),
                       side + " at " + std::to_string(x));
     }
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+TEST(EvaluationPlan, SpecialisedPlansGiveTheFullPlansValue) {
+  const float trials[] = {0,     1,     -1,     0.5f,  2,       30,     90,     -180,
+                          1e-7f, 1e10f, -1e20f, 1e30f, 3.3e38f, 0.001f, -0.25f, 1e-30f};
+  const std::vector<double> float_trials(std::begin(trials), std::end(trials));
+  expect_specialised_plans_give_the_full_plans_value(17, false, float_trials);
+}
+
+// The same in the double-precision mode, with trials between the floats and beyond them.
+TEST(EvaluationPlan, SpecialisedPlansGiveTheFullPlansValueInTheDoublePrecisionMode) {
+  const double trials[] = {0,    1,     -1,    0.1,  2,     30,      90,    -180,
+                           1e-7, 1e100, -1e20, 1e30, 1e300, 1.0 / 3, -0.25, 1e-300};
+  expect_specialised_plans_give_the_full_plans_value(19, true, trials);
 }
 
 // What does not change is worked out once: the steps on fixed terms alone, and a step the same as

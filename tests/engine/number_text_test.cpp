@@ -117,5 +117,132 @@ TEST(FloatToText, RoundTripsAcrossTheBitPatterns) {
   EXPECT_GT(checked, 200000);
 }
 
+// The double-precision mode's display: 15 significant digits rounded as "%.15g" rounds, plain
+// decimals from 1E-04 up to below 1E+15. The rounding decides the form: a value just below a
+// boundary that rounds up to it is shown as the boundary is.
+TEST(DoubleToText, ShowsFifteenSignificantDigits) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{0.0, "0"},
+           Case{-0.0, "0"},
+           Case{nan, ""},
+           Case{inf, ""},
+           Case{-inf, ""},
+           Case{1.4142135623730951, "1.4142135623731"},
+           Case{1.0 / 3, "0.333333333333333"},
+           Case{2.0 / 3, "0.666666666666667"},
+           Case{0.1 + 0.2, "0.3"},
+           Case{-2.5, "-2.5"},
+           Case{1111111101, "1111111101"},
+           Case{1e-4, "0.0001"},
+           Case{-1e-4, "-0.0001"},
+           Case{std::nextafter(1e-4, 0.0), "0.0001"},
+           Case{9.99999999999999e-5, "9.99999999999999E-05"},
+           Case{0.000123456789012345678, "0.000123456789012346"},
+           Case{999999999999999.0, "999999999999999"},
+           Case{123456789012345.6, "123456789012346"},
+           Case{999999999999999.4, "999999999999999"},
+           Case{999999999999999.6, "1E+15"},
+           Case{1e15, "1E+15"},
+           Case{-1e15, "-1E+15"},
+           Case{1.23456789012345e20, "1.23456789012345E+20"},
+           Case{1e30 * 1e30, "1E+60"},
+           Case{1e-300, "1E-300"},
+           Case{5e-324, "4.94065645841247E-324"},
+           Case{std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(double_to_text(c.value), c.text);
+  }
+}
+
+// Each mode shows its own numbers: the float mode the float nearest the value, with the digits the
+// float needs.
+TEST(ValueToText, ShowsTheValueAsTheModeKeepsIt) {
+  struct Case {
+    double value;
+    bool precise;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{1.4142135623730951, true, "1.4142135623731"},
+           Case{1.4142135623730951, false, "1.4142135"}, Case{1.0 / 3, true, "0.333333333333333"},
+           Case{1.0 / 3, false, "0.33333334"}, Case{0.1 + 0.2, false, "0.3"},
+           Case{1e30 * 1e30, true, "1E+60"},
+           Case{1e30 * 1e30, false, ""},  // beyond the floats: no number
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(value_to_text(c.value, c.precise), c.text);
+  }
+}
+
+TEST(ShortestDoubleText, WritesTheShortestTextThatReadsBack) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{0.0, "0"},
+           Case{-0.0, "0"},
+           Case{std::numeric_limits<double>::quiet_NaN(), ""},
+           Case{std::numeric_limits<double>::infinity(), ""},
+           Case{0.1, "0.1"},
+           Case{0.1 + 0.2, "0.30000000000000004"},
+           Case{1.4142135623730951, "1.4142135623730951"},
+           Case{1.0 / 3, "0.3333333333333333"},
+           Case{-2.5, "-2.5"},
+           Case{1e-4, "0.0001"},
+           Case{1e-5, "1E-05"},
+           Case{999999999999999.9, "999999999999999.9"},
+           Case{1e15, "1E+15"},
+           Case{1e30 * 1e30, "1.0000000000000001E+60"},
+           Case{5e-324, "5E-324"},
+           Case{std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(shortest_double_text(c.value), c.text);
+  }
+}
+
+// Shortest digits of the double itself, as the standard library finds them.
+int shortest_digits(double value) {
+  char buffer[64];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  int digits = 0;
+  for (char* p = buffer; p != end && *p != 'e'; ++p) digits += *p >= '0' && *p <= '9';
+  return digits;
+}
+
+// Doubles of every magnitude, from random bit patterns: the text reads back to the same double
+// and has no more digits than the double needs.
+TEST(ShortestDoubleText, RoundTripsRandomDoubles) {
+  std::mt19937_64 random(20261214);
+  int checked = 0;
+  while (checked < 20000) {
+    const double value = std::bit_cast<double>(random());
+    if (!std::isfinite(value) || value == 0) continue;
+    const std::string text = shortest_double_text(value);
+    ASSERT_EQ(text_to_number(text), value) << text;
+    ASSERT_LE(significant_digits(text), shortest_digits(value)) << text;
+    ++checked;
+  }
+}
+
+// A value read in the float mode is the float nearest it, beyond the floats an infinity; the double
+// mode keeps it as it is.
+TEST(ValueInMode, RoundsToAFloatOutsideTheDoubleMode) {
+  EXPECT_EQ(value_in_mode(0.1, true), 0.1);
+  EXPECT_EQ(value_in_mode(0.1, false), double{0.1f});
+  EXPECT_EQ(value_in_mode(1e60, true), 1e60);
+  EXPECT_EQ(value_in_mode(1e60, false), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(value_in_mode(-1e60, false), -std::numeric_limits<double>::infinity());
+}
+
 }  // namespace
 }  // namespace zarukusu

@@ -50,7 +50,8 @@ void load_side(Module1& m, std::string_view side) {
         m.buffer.term_var[count] = 1;  // variable slot 0
         m.unknown_term = static_cast<std::uint8_t>(count);
       } else {
-        m.buffer.term_value[count] = std::stof(token);
+        // A typed number as the mode keeps it: the nearest float, or the nearest double.
+        m.buffer.term_value[count] = m.precise != kFalse ? std::stod(token) : std::stof(token);
         m.buffer.term_var[count] = 0;
       }
       need_term = false;

@@ -16,10 +16,12 @@
 
 namespace zarukusu::testing {
 
-// Loads the side into the assembly buffer (and unknown_term when it holds an X).
+// Loads the side into the assembly buffer (and unknown_term when it holds an X). Numbers are read
+// as the record's mode keeps them: floats, or doubles when m.precise is set.
 void load_side(Module1& m, std::string_view side);
 
-// Loads both sides into the side snapshots; X is variable slot 0 on either side.
+// Loads both sides into the side snapshots; X is variable slot 0 on either side. Set m.precise
+// first for doubles.
 void load_equation(Module1& m, std::string_view left, std::string_view right);
 
 class RecordedMessages : public Messages {
