@@ -331,9 +331,10 @@ struct RootSearch {
   // The far end of the run of floats from x towards `limit` where the sides agree, to within an
   // eighth of the run: steps doubling from one float until they leave it, then halvings. In the
   // double mode `doublings` is how many doublings of the step stayed in the run on the other side
-  // of x, if known (a run about a touching root is about as wide on both sides), and becomes how
-  // many did on this side.
-  static Real agreeing_run_end(Equation& equation, Real x, Real limit, int& doublings) {
+  // of x, if known (a run about a touching root is about as wide on both sides; -1 when not even
+  // the neighbouring double did), and becomes how many did on this side.
+  static Real agreeing_run_end(Equation& equation, Real x, Real limit,
+                               std::optional<int>& doublings) {
     const double direction = limit > x ? 1 : -1;
     double inside = x;
     double step = std::fabs(std::nextafter(x, limit) - double{x});
@@ -351,10 +352,11 @@ struct RootSearch {
       };
       int in = -1;  // x itself
       int out = 64;
-      if (doublings >= 0 && doublings < 63) {
-        // As many as on the other side first, and one more.
-        (stays(doublings) ? in : out) = doublings;
-        if (in == doublings) (stays(doublings + 1) ? in : out) = doublings + 1;
+      if (doublings && *doublings < 63) {
+        // As many as on the other side first (x itself when none stayed there), and one more.
+        const int other = *doublings;
+        if (other >= 0) (stays(other) ? in : out) = other;
+        if (in == other) (stays(other + 1) ? in : out) = other + 1;
       }
       while (out - in > 1) {
         const int middle = (in + out) / 2;
@@ -376,6 +378,11 @@ struct RootSearch {
     }
     for (int halving = 0; halving < 3; ++halving) {
       const double middle = (inside + outside) / 2;
+      if constexpr (kPrecise) {
+        // Neighbouring doubles have no double between them: the middle is one of the ends, each
+        // already weighed (the far one unless it is the limit), so no halving can move either.
+        if (middle == inside || (middle == outside && outside != limit)) break;
+      }
       if (sides_agree(equation, static_cast<Real>(middle))) {
         inside = middle;
       } else {
@@ -551,7 +558,7 @@ struct RootSearch {
     } catch (const NoValue&) {
       return std::nullopt;
     }
-    int doublings = -1;
+    std::optional<int> doublings;  // not known before the first side
     const Real low_end = agreeing_run_end(equation, x, low, doublings);
     const Real high_end = agreeing_run_end(equation, x, high, doublings);
     const Real plain = plainest_between(low_end, high_end);

@@ -209,5 +209,25 @@ TEST(PreciseMode, SearchRefinesEveryRootToNeighbouringDoubles) {
   EXPECT_EQ(floats.value, double{1.4142135f});
 }
 
+// A sine's tops repeat without end. Near zero the sides agree over a wide run of doubles, of which
+// the top is the plainest; far out, where neighbouring doubles are a sixty-fourth apart, over one
+// double alone. Each root listed is a top itself, not a double beside it.
+TEST(PreciseMode, SearchFindsEachTouchingRootExactlyNearAndFar) {
+  Module1 m;
+  m.precise = kTrue;
+  load_equation(m, "1 / 3 * sin( 3 * X ) - 1 / 3", "0");
+  RecordedMessages shown;
+  const SolveResult result = solve_equation(m, 0, shown);
+  ASSERT_EQ(result.status, SolveStatus::kSolved);
+  EXPECT_EQ(result.value, 30);
+  EXPECT_TRUE(result.more_roots);
+  ASSERT_FALSE(result.roots.empty());
+  EXPECT_GT(std::fabs(result.roots.back()), 0x1p46);
+  for (const double root : result.roots) {
+    // The tops are at 30 + 120k degrees; integers this size are exact doubles.
+    EXPECT_EQ(std::remainder(root - 30, 120), 0) << ::testing::PrintToString(root);
+  }
+}
+
 }  // namespace
 }  // namespace zarukusu
