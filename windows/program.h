@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "platform/message_box.h"
 #include "windows/settings.h"
+#include "windows/window_places.h"
 #include "windows/variables/variable_windows.h"
 
 namespace zarukusu {
@@ -61,6 +62,7 @@ class Program {
 
  private:
   Settings settings_;
+  WindowPlaces window_places_{settings_};
   Module1 record_;
   platform::MessageBoxMessages messages_;
   std::unique_ptr<Form1> form1_;
