@@ -75,6 +75,18 @@ inline constexpr WindowMessage kIndexUnreadable{kError, "式の一覧「%1」を
 inline constexpr WindowMessage kIndexUnwritable{kError, "式の一覧「%1」に書き込めません：%2"};
 inline constexpr WindowMessage kEquationUnreadable{kError, "式のファイル「%1」を開けません：%2"};
 
+// The history kept across starts.
+inline constexpr WindowMessage kHistorySetAside{
+    kError, "履歴ファイル「%1」を読めません：%2\n「%3」に名前を変えて残し、履歴を新しく始めます。"};
+inline constexpr WindowMessage kHistoryNotSetAside{
+    kError,
+    "履歴ファイル「%1」を読めません：%2\n"
+    "名前を変えて残すこともできないため（%3）、今回の履歴はファイルに残しません。"};
+inline constexpr WindowMessage kClearHistory{
+    kConfirm, "履歴をすべて消します。消した履歴は次の起動でも表示されません。よろしいですか？"};
+inline constexpr WindowMessage kHistoryNotCleared{
+    kError, "履歴の一覧は消しましたが、履歴ファイル「%1」を空にできません：%2"};
+
 // The help items.
 inline constexpr WindowMessage kHelpMissing{kError, "ファイルが見つかりません：「%1」"};
 
@@ -127,6 +139,10 @@ inline constexpr std::array kWindowMessages = {
     kIndexUnreadable,
     kIndexUnwritable,
     kEquationUnreadable,
+    kHistorySetAside,
+    kHistoryNotSetAside,
+    kClearHistory,
+    kHistoryNotCleared,
     kHelpMissing,
     kPpNoFileName,
     kPpNameOutside,

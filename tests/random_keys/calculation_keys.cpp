@@ -104,6 +104,7 @@ std::vector<RandomKey> calculation_keys() {
       menu_key(1, calculation, QStringLiteral("copyequation")),  // "式をコピー"
       // The history panel.
       menu_key(1, calculation, QStringLiteral("old")),
+      menu_key(1, calculation, QStringLiteral("clearhistory")),  // "履歴を消す"
       click_key(2, calculation, {QStringLiteral("Command9")}),   // "Close"
       click_key(1, calculation, {QStringLiteral("Command10")}),  // "Clear"
       list_line_key(1, "List2", true), click_key(1, calculation, elements("Takeout", 1, 2)),

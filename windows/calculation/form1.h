@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/module1.h"
 #include "engine/solve_equation.h"
 #include "files/expression_file.h"
+#include "files/history_file.h"
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
 #include "windows/pp/pp_views.h"
@@ -74,9 +76,10 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void Command1_MouseDown(int button);
   // Computing and the history (form1_compute.cpp, form1_history.cpp).
   void Command2_Click();
-  void old_Click();        // "履歴表示"
-  void Command9_Click();   // "Close"
-  void Command10_Click();  // "Clear"
+  void old_Click();           // "履歴表示"
+  void Command9_Click();      // "Close"
+  void Command10_Click();     // "Clear": the list only; the file keeps its lines
+  void clearhistory_Click();  // "履歴を消す": the list and the file, when the person agrees
   void List2_DblClick();
   void Takeout_Click(int index);
   // A value as the mode shows it (float_to_text of its float, or fifteen digits in the
@@ -199,6 +202,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
   platform::BoundControl<QLineEdit> Text4_{*this, "Text4"};
   platform::BoundControl<QAction> akeru_{*this, "akeru"};
+  platform::BoundControl<QAction> clearhistory_{*this, "clearhistory"};
   platform::BoundControl<QAction> copyequation_{*this, "copyequation"};
   platform::BoundControl<QAction> default_{*this, "default"};
   platform::BoundControl<QAction> end_{*this, "end"};
@@ -228,6 +232,13 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   bool commit_value();  // false when the typed text was refused
   void compute_right_side();
   void add_history_line(const QString& line);
+  // The history of the earlier starts (form1_history.cpp): read at load and put in the list when
+  // the list is made; every line the list takes after them is appended to the file.
+  void load_history();
+  void keep_history_lines(int first, int last);  // rows of List2
+  QStringList stored_history_;
+  // None when the file could neither be read nor set aside: this run keeps no history.
+  std::optional<files::HistoryFile> history_file_;
   std::uint8_t selected_var_ = 0;
   std::int16_t next_unknown_ = 0;  // the variable "変数選択" offers at its next click
   // The variable "変数選択" offers as the unknown; none until it is first clicked.

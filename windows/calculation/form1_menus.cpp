@@ -24,6 +24,7 @@ const std::array kMenus = {
     MenuRow{MenuRow::Item, "copyequation", "式をコピー"},
     MenuRow{MenuRow::Item, "bar1", "-"},
     MenuRow{MenuRow::Item, "old", "履歴表示"},
+    MenuRow{MenuRow::Item, "clearhistory", "履歴を消す"},
     MenuRow{MenuRow::Item, "bar2", "-"},
     MenuRow{MenuRow::Item, "pp", "PPファイル"},
     MenuRow{MenuRow::Item, "ppview", "PPファイルを見る"},
@@ -43,6 +44,7 @@ const std::array kMenus = {
 
 void Form1::build_menus() {
   platform::build_menus(*menuBar(), kMenus);
+  connect(&*clearhistory_, &QAction::triggered, this, &Form1::clearhistory_Click);
 }
 
 void Form1::end_Click() {

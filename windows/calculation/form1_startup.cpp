@@ -28,6 +28,8 @@ constexpr int kLastCell = kCells - 1;
 void Form1::Form_Load() {
   set_client_height(kCompactHeight);
   hidden_parts_ = new platform::DeferredParts(*this, [this] { make_hidden_parts(); });
+  // Read now, put in the list when the list is made.
+  load_history();
 }
 
 void Form1::build_hidden_parts() {

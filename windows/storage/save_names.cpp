@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/favourites_file.h"
+#include "files/history_file.h"
 #include "files/record_file.h"
 #include "files/shared_file_lock.h"
 #include "files/title_index.h"
@@ -22,7 +23,7 @@ QString absolute(const QString& name) {
 
 QStringList own_files() {
   QStringList names;
-  for (const char* shared : {files::kTitleIndexName, files::kFavouritesFile}) {
+  for (const char* shared : {files::kTitleIndexName, files::kFavouritesFile, files::kHistoryFile}) {
     const QString file = QString::fromUtf8(shared);
     const QString lock = files::lock_file_path(file);
     // QLockFile makes the second one while it takes over a lock left by a program that ended.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "files/history_file.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
 #include "windows/variables/variables_test.h"
@@ -49,6 +51,8 @@ class Form2KeyboardTest : public VariablesTest {
   // A second Program, on which the keys are clicked with the mouse.
   Program& clicked() {
     if (!clicked_) {
+      // A start of its own: not the history the typing program left in the folder.
+      QFile::remove(QString::fromUtf8(files::kHistoryFile));
       clicked_ = std::make_unique<Program>();
       name_variables(*clicked_);
       clicked_->form2().show();

@@ -280,6 +280,7 @@ TEST_F(Form1StartupTest, MenusHoldTheirItemsWithSeparatorsInDesignedOrder) {
         {"copyequation", "式をコピー"},
         {"bar1", "-"},
         {"old", "履歴表示"},
+        {"clearhistory", "履歴を消す"},
         {"bar2", "-"},
         {"pp", "PPファイル"},
         {"ppview", "PPファイルを見る"},

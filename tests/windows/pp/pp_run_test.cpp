@@ -326,8 +326,9 @@ TEST_F(PpRunTest, NameTypedWithItsExtensionIsTakenWithoutIt) {
     SCOPED_TRACE(typed);
     one_point(typed, "1");
     go();
+    // Beside the table only the history the run added to.
     EXPECT_EQ(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList{"speed.pp"});
+              QStringList({"History", "speed.pp"}));
     EXPECT_EQ(file("speed.pp"), lines({R"("p1",1,3)"}));
     ASSERT_TRUE(QFile::remove("speed.pp"));
   }
