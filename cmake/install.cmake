@@ -1,6 +1,6 @@
-# Installation: the program and its launcher, the icon, the desktop entry, the help files and the
-# manual pages, in the places a desktop looks for them. The Debian package is built from these
-# rules.
+# Installation: the program and its launcher, the icon, the desktop entry and the AppStream
+# metainfo, the help files and the manual pages, in the places a desktop looks for them. The Debian
+# package is built from these rules.
 include(GNUInstallDirs)
 
 if(TARGET zarukusu)
@@ -9,6 +9,7 @@ endif()
 # The desktop entry starts the program through the launcher, which gives it its working folder.
 install(PROGRAMS desktop/zarukusu-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES desktop/zarukusu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
 
 foreach(size 16 24 32 48 64 128 256)
   install(FILES icons/png/zarukusu-${size}.png

@@ -9,9 +9,10 @@ packages=(
   libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-ipafont-gothic
+  # xvfb-run: the manual's pictures, and the program started without a display.
   xvfb xauth
   clang libclang-rt-14-dev
-  dpkg-dev lintian desktop-file-utils
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program (release) and starts it in its working folder,
-# where it keeps its data files and finds its help files. Without a display:
+# where it keeps its data files and finds its help files. Without a display it says so after the
+# build and stops; start it then as
 #   xvfb-run bash tools/run.sh
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,4 +17,5 @@ cmake --build "$build" -j "$(nproc)"
 # there when missing and starts the program in it.
 stage="$build/stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
+bash "$repo/tools/require-display.sh" bash "$0"
 exec "$stage/bin/zarukusu-launcher"

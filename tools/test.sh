@@ -19,4 +19,4 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The readers and the engine under arbitrary input, for a bounded time each.
 bash tools/fuzz.sh 20
-bash tools/check-package.sh  # the Debian package: lintian and desktop-file-validate
+bash tools/check-package.sh  # the Debian package: lintian, desktop-file-validate, appstreamcli
