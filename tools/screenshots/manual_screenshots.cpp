@@ -42,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/history_file.h"
 #include "platform/fonts.h"
 #include "support/actions.h"
 #include "support/controls.h"
@@ -641,6 +642,8 @@ void act(ScreenshotRun& shots, const Step& step) {
 
 // Runs the steps on a fresh program, one after the other.
 void run(ScreenshotRun& shots, const Steps& steps) {
+  // Each example is a start of its own: not with the history an earlier one left in the folder.
+  QFile::remove(QString::fromUtf8(zarukusu::files::kHistoryFile));
   Program program;
   program.start();
   for (const Step& step : steps) {
