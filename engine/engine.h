@@ -40,9 +40,6 @@ std::string float_to_text(float value);
 std::string double_to_text(double value);
 // A value as the mode shows it: double_to_text, or float_to_text of its float.
 std::string value_to_text(double value, bool precise);
-// The shortest text that text_to_number reads back as the same double (plain decimals below
-// 1E+15, as double_to_text); what the files keep in the double-precision mode.
-std::string shortest_double_text(double value);
 // A value read from a text, as the mode keeps it: rounded to the nearest float outside the
 // double-precision mode.
 double value_in_mode(double value, bool precise);

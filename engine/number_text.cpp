@@ -160,17 +160,6 @@ std::string value_to_text(double value, bool precise) {
   return precise ? double_to_text(value) : float_to_text(static_cast<float>(value));
 }
 
-std::string shortest_double_text(double value) {
-  if (!std::isfinite(value)) return {};
-  if (value == 0) return "0";
-  for (int precision = 0; precision <= 16; ++precision) {
-    const std::string text =
-        decimal_text(value < 0, scientific_digits(std::fabs(value), precision), 14);
-    if (text_to_number(text) == value) return text;
-  }
-  return {};  // unreachable: seventeen significant digits always read back
-}
-
 double value_in_mode(double value, bool precise) {
   return precise ? value : static_cast<double>(detail::narrow_to_float(value));
 }

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/solve_equation.h"
@@ -22,24 +22,23 @@ namespace zarukusu {
 
 namespace {
 
-// A value read again from the text the old mode shows it with, as the new mode keeps it. A value
-// that is not a number (a dependent variable without one) stays so; one beyond the range of a
-// float has no value in the float mode.
-double read_again(const Module1& old_mode, const Module1& new_mode, double value) {
+// A value read again from the text the other mode shows it with, as the record's mode (the new
+// one) keeps it. A value that is not a number (a dependent variable without one) stays so; one
+// beyond the range of a float has no value in the float mode.
+double read_again(const Module1& m, double value) {
   if (!std::isfinite(value)) return value;
-  const QString shown = number_shown(old_mode, value);
-  return number_kept(new_mode, text_to_number(shown.toStdString()))
-      .value_or(std::numeric_limits<double>::quiet_NaN());
+  const std::string shown = value_to_text(value, !precise_mode(m));
+  return number_kept(m, text_to_number(shown)).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 // The typed numbers of a side read again, and its variables' terms given their values, which
 // were read again before.
-void read_side_again(const Module1& old_mode, const Module1& m, Side& side) {
+void read_side_again(const Module1& m, Side& side) {
   const int terms = std::min<int>(side.term_count, kMaxTerms);
   for (int t = 1; t <= terms; ++t) {
     const int link = side.term_var[t];
     if (link == 0) {
-      side.term_value[t] = read_again(old_mode, m, side.term_value[t]);
+      side.term_value[t] = read_again(m, side.term_value[t]);
     } else if (link >= 1 && link <= kVarSlots) {
       side.term_value[t] = m.var_value[static_cast<std::size_t>(link - 1)];
     }
@@ -50,11 +49,10 @@ void read_side_again(const Module1& old_mode, const Module1& m, Side& side) {
 
 void Program::set_precise_mode(bool on) {
   if (precise_mode(record_) != on) {
-    const Module1 old_mode = record_;
     record_.precise = on ? kTrue : kFalse;
     // Every slot, defined or not: a value kept in a free slot comes back with its variable.
-    for (double& value : record_.var_value) value = read_again(old_mode, record_, value);
-    const auto read_again_in = [&](Side& side) { read_side_again(old_mode, record_, side); };
+    for (double& value : record_.var_value) value = read_again(record_, value);
+    const auto read_again_in = [this](Side& side) { read_side_again(record_, side); };
     for (Side* side : {&record_.buffer, &record_.left, &record_.right}) read_again_in(*side);
     for (Side& expression : record_.var_expr) read_again_in(expression);
     // What a step back on the keypad would bring back.

@@ -181,59 +181,6 @@ TEST(ValueToText, ShowsTheValueAsTheModeKeepsIt) {
   }
 }
 
-TEST(ShortestDoubleText, WritesTheShortestTextThatReadsBack) {
-  struct Case {
-    double value;
-    const char* text;
-  };
-  for (const Case& c : {
-           Case{0.0, "0"},
-           Case{-0.0, "0"},
-           Case{std::numeric_limits<double>::quiet_NaN(), ""},
-           Case{std::numeric_limits<double>::infinity(), ""},
-           Case{0.1, "0.1"},
-           Case{0.1 + 0.2, "0.30000000000000004"},
-           Case{1.4142135623730951, "1.4142135623730951"},
-           Case{1.0 / 3, "0.3333333333333333"},
-           Case{-2.5, "-2.5"},
-           Case{1e-4, "0.0001"},
-           Case{1e-5, "1E-05"},
-           Case{999999999999999.9, "999999999999999.9"},
-           Case{1e15, "1E+15"},
-           Case{1e30 * 1e30, "1.0000000000000001E+60"},
-           Case{5e-324, "5E-324"},
-           Case{std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
-       }) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(shortest_double_text(c.value), c.text);
-  }
-}
-
-// Shortest digits of the double itself, as the standard library finds them.
-int shortest_digits(double value) {
-  char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-  int digits = 0;
-  for (char* p = buffer; p != end && *p != 'e'; ++p) digits += *p >= '0' && *p <= '9';
-  return digits;
-}
-
-// Doubles of every magnitude, from random bit patterns: the text reads back to the same double
-// and has no more digits than the double needs.
-TEST(ShortestDoubleText, RoundTripsRandomDoubles) {
-  std::mt19937_64 random(20261214);
-  int checked = 0;
-  while (checked < 20000) {
-    const double value = std::bit_cast<double>(random());
-    if (!std::isfinite(value) || value == 0) continue;
-    const std::string text = shortest_double_text(value);
-    ASSERT_EQ(text_to_number(text), value) << text;
-    ASSERT_LE(significant_digits(text), shortest_digits(value)) << text;
-    ++checked;
-  }
-}
-
 // A value read in the float mode is the float nearest it, beyond the floats an infinity; the double
 // mode keeps it as it is.
 TEST(ValueInMode, RoundsToAFloatOutsideTheDoubleMode) {

@@ -17,25 +17,16 @@
 #include "engine/engine.h"
 #include "engine/solve_equation.h"
 #include "side_builder.h"
+#include "ulps.h"
 
 namespace zarukusu {
 namespace {
 
+using testing::ulps_between;
+
 using testing::load_equation;
 using testing::load_side;
 using testing::RecordedMessages;
-
-// How many doubles apart a and b are: 0 for the same double (either zero), 1 for neighbours.
-std::uint64_t ulps_between(double a, double b) {
-  auto ordered = [](double v) {
-    const auto bits = std::bit_cast<std::int64_t>(v);
-    return bits >= 0 ? bits : -(bits & std::numeric_limits<std::int64_t>::max());
-  };
-  const std::int64_t i = ordered(a);
-  const std::int64_t j = ordered(b);
-  return i > j ? static_cast<std::uint64_t>(i) - static_cast<std::uint64_t>(j)
-               : static_cast<std::uint64_t>(j) - static_cast<std::uint64_t>(i);
-}
 
 std::vector<ShownMessage> error(std::string_view text) {
   return {{std::string(kTitleError), std::string(text)}};

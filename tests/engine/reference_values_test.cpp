@@ -22,9 +22,12 @@
 #include "engine/engine.h"
 #include "engine/solve_equation.h"
 #include "side_builder.h"
+#include "ulps.h"
 
 namespace zarukusu {
 namespace {
+
+using testing::ulps_between;
 
 struct Operation {
   std::int16_t function;  // a group function, or 0 for an operator between two terms
@@ -160,19 +163,6 @@ Side side_of(const ReferenceCase& c) {
     side.term_count = 3;  // the placeholder after the power's end
   }
   return side;
-}
-
-// How many doubles apart a and b are: 0 for the same double (either zero), 1 for neighbours.
-std::uint64_t ulps_between(double a, double b) {
-  // The bit patterns ordered as the numbers are, both zeros at 0.
-  auto ordered = [](double v) {
-    const auto bits = std::bit_cast<std::int64_t>(v);
-    return bits >= 0 ? bits : -(bits & std::numeric_limits<std::int64_t>::max());
-  };
-  const std::int64_t i = ordered(a);
-  const std::int64_t j = ordered(b);
-  return i > j ? static_cast<std::uint64_t>(i) - static_cast<std::uint64_t>(j)
-               : static_cast<std::uint64_t>(j) - static_cast<std::uint64_t>(i);
 }
 
 EvaluationResult evaluate_precisely(const ReferenceCase& c) {

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
+#include "windows/mode_numbers.h"
 #include "windows/program.h"
 #include "windows/storage/open_panel.h"
 #include "windows/storage/opened_equation.h"
@@ -93,7 +94,7 @@ void OpenPanel::Command4_Click() {
     return;
   }
   const std::optional<OpenedEquation> opened = read_equation(
-      title_file_names_[static_cast<std::size_t>(q)], program_.record().precise != kFalse);
+      title_file_names_[static_cast<std::size_t>(q)], precise_mode(program_.record()));
   if (!opened) return;
   if (program_.open_equation(*opened)) Command5_Click();
 }

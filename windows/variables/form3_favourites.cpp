@@ -31,8 +31,7 @@ QString file_name() {
 }  // namespace
 
 void Form3::load_favourites() {
-  const files::FavouritesRead read =
-      files::read_favourites(file_name(), record().precise != kFalse);
+  const files::FavouritesRead read = files::read_favourites(file_name(), precise_mode(record()));
   favourites_ = read.favourites;
   auto& list = *Combo1_;
   for (const files::Favourite& favourite : favourites_) list.addItem(favourite.name);
@@ -105,12 +104,12 @@ void Form3::Command1_Click() {
   std::vector<files::Favourite> all;
   try {
     const files::SharedFileLock lock(file_name());
-    files::FavouritesRead read = files::read_favourites(file_name(), record().precise != kFalse);
+    files::FavouritesRead read = files::read_favourites(file_name(), precise_mode(record()));
     // Writing back what could be read would lose the rest.
     if (!read.problem.isEmpty()) throw files::RecordError(read.problem.toStdString());
     all = std::move(read.favourites);
     all.push_back(favourite);
-    files::write_favourites(file_name(), all, record().precise != kFalse);
+    files::write_favourites(file_name(), all, precise_mode(record()));
   } catch (const files::FileInUse&) {
     texts::show_error(files::file_in_use_text(file_name()));
     return;
