@@ -3,6 +3,9 @@
 #include <QSizePolicy>
 #include <stdexcept>
 
+#include "platform/control_geometry.h"
+#include "platform/zoom.h"
+
 namespace zarukusu::platform {
 
 AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
@@ -21,14 +24,25 @@ AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
 void AutoSizeLabel::start_fitting() {
   fitted_text_ = text();
   fitted_font_ = font();
+  fitted_points_ = designed_points(*this);
   fitting_ = true;
 }
 
 void AutoSizeLabel::fit() {
   if (!fitting_ || (text() == fitted_text_ && font() == fitted_font_)) return;
+  QFont unzoomed = font();
+  unzoomed.setPointSizeF(fitted_font_.pointSizeF());
+  const bool zoomed_only = text() == fitted_text_ && unzoomed == fitted_font_ &&
+                           designed_points(*this) == fitted_points_;
   fitted_text_ = text();
   fitted_font_ = font();
+  fitted_points_ = designed_points(*this);
+  if (zoomed_only && !resized_) return;
   resize(sizeHint());
+  resized_ = true;
+  // The size measured is the size: twips kept from before would round to it at some zooms and
+  // move the label's right edge by a pixel when it is next moved.
+  keep_size_in_twips(*this);
 }
 
 AutoSizeLayout::AutoSizeLayout(QWidget* parent) : QLayout(parent) {

@@ -25,13 +25,16 @@ class AutoSizeLabel : public QLabel {
   // Starts following the text; the current text and font count as fitted, so the designed
   // size stays until the first change.
   void start_fitting();
-  // Resizes the label to its text when the text or the font changed since the last fit.
+  // Resizes the label to its text when the text or the font changed since the last fit. A label
+  // still at its designed size keeps it through a change of zoom alone: its twips are zoomed.
   void fit();
 
  private:
   bool fitting_ = false;
+  bool resized_ = false;  // once sized to a text, it follows its text
   QString fitted_text_;
   QFont fitted_font_;
+  double fitted_points_ = 0;  // the font's size at 100 %
 };
 
 // The layout of a window or frame that holds auto-size labels (see AutoSizeLabel). It places

@@ -7,6 +7,7 @@
 #include "platform/control_table.h"
 #include "platform/line_control.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 
 namespace zarukusu::platform {
 
@@ -34,9 +35,11 @@ void store_twips(QWidget* control, const Twips& t) {
   control->setProperty(kTwipsProperty, QRect(t.left, t.top, t.width, t.height));
 }
 
-// A length of `twips` from `start` covers `px` pixels, rounded either way a control may be.
-bool covers(int start, int twips, int px) {
-  return px == twips_to_px(twips) || px == twips_to_px(start + twips) - twips_to_px(start);
+// A length of `twips` from `start` covers `px` pixels at `zoom`, rounded either way a control
+// may be.
+bool covers(int start, int twips, int px, int zoom) {
+  return px == twips_to_px(twips, zoom) ||
+         px == twips_to_px(start + twips, zoom) - twips_to_px(start, zoom);
 }
 
 }  // namespace
@@ -49,8 +52,19 @@ void place_twips(QWidget* control, int left, int top, int width, int height) {
     line->setY2(top + height);
     return;
   }
-  control->setGeometry(twips_rect(left, top, width, height));
+  control->setGeometry(twips_rect(left, top, width, height, zoom_of(*control)));
   store_twips(control, {left, top, width, height});
+}
+
+void keep_size_in_twips(QWidget& control) {
+  if (!has_twips(&control)) return;
+  const int zoom = zoom_of(control);
+  store_twips(&control, {left_twips(&control), top_twips(&control),
+                         px_to_twips(control.width(), zoom), px_to_twips(control.height(), zoom)});
+}
+
+bool placed_in_twips(const QWidget& control) {
+  return qobject_cast<const LineControl*>(&control) == nullptr && has_twips(&control);
 }
 
 void copy_place(const QWidget* original, QWidget* copy) {
@@ -66,42 +80,36 @@ void move_twips(QWidget* control, int left, int top) {
   place_twips(control, left, top, width_twips(control), height_twips(control));
 }
 
-void resize_twips(QWidget* control, int width, int height) {
-  place_twips(control, left_twips(control), top_twips(control), width, height);
-}
-
 int left_twips(const QWidget* control) {
   if (auto* line = qobject_cast<const LineControl*>(control)) return line->x1();
   const Twips t = stored_twips(control);
-  if (has_twips(control) && twips_to_px(t.left) == control->x()) return t.left;
-  return px_to_twips(control->x());
+  const int zoom = zoom_of(*control);
+  if (has_twips(control) && twips_to_px(t.left, zoom) == control->x()) return t.left;
+  return px_to_twips(control->x(), zoom);
 }
 
 int top_twips(const QWidget* control) {
   if (auto* line = qobject_cast<const LineControl*>(control)) return line->y1();
   const Twips t = stored_twips(control);
-  if (has_twips(control) && twips_to_px(t.top) == control->y()) return t.top;
-  return px_to_twips(control->y());
+  const int zoom = zoom_of(*control);
+  if (has_twips(control) && twips_to_px(t.top, zoom) == control->y()) return t.top;
+  return px_to_twips(control->y(), zoom);
 }
 
 int width_twips(const QWidget* control) {
   if (auto* line = qobject_cast<const LineControl*>(control)) return line->x2() - line->x1();
   const Twips t = stored_twips(control);
-  if (has_twips(control) && covers(t.left, t.width, control->width())) return t.width;
-  return px_to_twips(control->width());
+  const int zoom = zoom_of(*control);
+  if (has_twips(control) && covers(t.left, t.width, control->width(), zoom)) return t.width;
+  return px_to_twips(control->width(), zoom);
 }
 
 int height_twips(const QWidget* control) {
   if (auto* line = qobject_cast<const LineControl*>(control)) return line->y2() - line->y1();
   const Twips t = stored_twips(control);
-  if (has_twips(control) && covers(t.top, t.height, control->height())) return t.height;
-  return px_to_twips(control->height());
-}
-
-void set_window_twips(QWidget* window, int left, int top, int width, int height) {
-  window->move(twips_to_px(left), twips_to_px(top));
-  window->resize(twips_to_px(width), twips_to_px(height));
-  store_twips(window, {left, top, width, height});
+  const int zoom = zoom_of(*control);
+  if (has_twips(control) && covers(t.top, t.height, control->height(), zoom)) return t.height;
+  return px_to_twips(control->height(), zoom);
 }
 
 }  // namespace zarukusu::platform

@@ -9,6 +9,12 @@ namespace zarukusu::platform {
 // (left + width, top + height) as its ends.
 void place_twips(QWidget* control, int left, int top, int width, int height);
 
+// The control was placed in twips (by place_twips; a line keeps its own ends).
+bool placed_in_twips(const QWidget& control);
+
+// Keeps the control's present size, measured in pixels, as its size in twips; its place stays.
+void keep_size_in_twips(QWidget& control);
+
 // Gives `copy` the place of `original`, twips included.
 void copy_place(const QWidget* original, QWidget* copy);
 

@@ -17,6 +17,7 @@
 #include "platform/control_geometry.h"
 #include "platform/fonts.h"
 #include "platform/line_control.h"
+#include "platform/zoom.h"
 
 namespace zarukusu::platform {
 
@@ -133,7 +134,7 @@ void build_controls(QWidget* window, std::span<const ControlSpec> table) {
   for (const ControlSpec& row : table) {
     QWidget* control = make_control(row.kind, enclosing_widget(window, row), row.auto_size);
     control->setObjectName(QString::fromUtf8(row.name));  // first, for the messages below
-    control->setFont(designed_font(row.font_points, row.bold));
+    set_designed_font(*control, designed_font(row.font_points, row.bold), row.font_points);
     set_caption(control, QString::fromUtf8(row.caption));
     set_colours(control, row.back_color, row.fore_color);
     place_twips(control, row.left, row.top, row.width, row.height);
@@ -160,7 +161,7 @@ QWidget* create_element(QWidget* window, const char* array_name, int source, int
   const bool auto_size = qobject_cast<AutoSizeLabel*>(original) != nullptr;
   QWidget* copy = make_control(kind_of(original), original->parentWidget(), auto_size);
   copy->setObjectName(name);
-  copy->setFont(original->font());
+  set_designed_font(*copy, original->font(), designed_points(*original));
   if (original->testAttribute(Qt::WA_SetPalette)) copy->setPalette(original->palette());
   copy->setAutoFillBackground(original->autoFillBackground());
   set_caption(copy, caption_of(original));

@@ -57,14 +57,9 @@ QWidget* create_element(QWidget* window, const char* array_name, int source, int
 // Places and sizes in twips of any control made by the builder. For a line they are its first
 // end and the offset to its second end: moving it moves both ends.
 void move_twips(QWidget* control, int left, int top);
-void resize_twips(QWidget* control, int width, int height);
 int left_twips(const QWidget* control);
 int top_twips(const QWidget* control);
 int width_twips(const QWidget* control);
 int height_twips(const QWidget* control);
-
-// Sets a window's client size and place in twips (the designed size includes the border; the
-// builder treats the designed size as the client size).
-void set_window_twips(QWidget* window, int left, int top, int width, int height);
 
 }  // namespace zarukusu::platform

@@ -11,6 +11,7 @@
 
 #include "platform/find_control.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 
 namespace zarukusu::platform {
 
@@ -77,10 +78,8 @@ class DesignedWindow : public Frame {
     }
   }
 
-  void set_client_size(int width, int height) {
-    client_->setFixedSize(twips_to_px(width), twips_to_px(height));
-  }
-  void set_client_height(int height) { client_->setFixedHeight(twips_to_px(height)); }
+  void set_client_size(int width, int height) { fix_size_twips(*client_, width, height); }
+  void set_client_height(int height) { fix_height_twips(*client_, height); }
 
   QWidget* const client_;
 };

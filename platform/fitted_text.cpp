@@ -6,6 +6,9 @@
 #include <QStyle>
 #include <QVariant>
 
+#include "platform/control_table.h"
+#include "platform/zoom.h"
+
 namespace zarukusu::platform {
 
 namespace {
@@ -17,19 +20,22 @@ const char* const kDesignedWidth = "zarukusuDesignedWidth";
 
 template <typename Control>
 void fit(Control& control) {
-  // The size and width the design gave, remembered at the first fitting.
+  // The size and width the design gave, at 100 %, remembered at the first fitting.
   if (!control.property(kDesignedPoints).isValid()) {
-    control.setProperty(kDesignedPoints, control.font().pointSizeF());
-    control.setProperty(kDesignedWidth, control.width());
+    control.setProperty(kDesignedPoints, designed_points(control));
+    control.setProperty(kDesignedWidth, width_twips(&control));
   }
-  const double designed_points = control.property(kDesignedPoints).toDouble();
-  const int designed_width = control.property(kDesignedWidth).toInt();
+  const double designed = control.property(kDesignedPoints).toDouble();
+  // Measured from the left edge, as the control was placed: at the pixels it had.
+  const int designed_width =
+      twips_rect(left_twips(&control), 0, control.property(kDesignedWidth).toInt(), 0,
+                 zoom_of(control))
+          .width();
   if (control.width() != designed_width) control.resize(designed_width, control.height());
 
   QFont font = control.font();
-  for (double points = designed_points;; points -= 0.5) {
-    font.setPointSizeF(points);
-    control.setFont(font);
+  for (double points = designed;; points -= 0.5) {
+    set_designed_font(control, font, points);
     if (text_width_needed(control) <= text_room(control)) return;
     if (points - 0.5 < kSmallestFitPoints) break;
   }
@@ -64,6 +70,12 @@ void fit_text(QLabel& label) {
 
 void fit_text(QLineEdit& box) {
   fit(box);
+}
+
+void refit_text(QWidget& control) {
+  if (!control.property(kDesignedPoints).isValid()) return;  // never fitted
+  if (auto* label = qobject_cast<QLabel*>(&control)) fit(*label);
+  if (auto* box = qobject_cast<QLineEdit*>(&control)) fit(*box);
 }
 
 void keep_text_fitted(QLineEdit& box) {

@@ -3,10 +3,12 @@
 // Controls whose width the design fixes, showing numbers of up to twenty-odd characters: every
 // character stays visible. While the text fits, the control keeps its own font; otherwise it
 // takes the largest smaller size, in half points down to kSmallestFitPoints, at which the text
-// fits; a text too wide even then widens the control to the right.
+// fits; a text too wide even then widens the control to the right. Sizes are the design's, at
+// 100 %: a zoomed control fits at its zoom.
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace zarukusu::platform {
 
@@ -14,6 +16,8 @@ inline constexpr double kSmallestFitPoints = 5;
 
 void fit_text(QLabel& label);
 void fit_text(QLineEdit& box);
+// Fits again a control fitted before, as its zoom has changed.
+void refit_text(QWidget& control);
 // Keeps the box's text fitted through every change, typed or set.
 void keep_text_fitted(QLineEdit& box);
 

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 #include "platform/twips.h"
+#include "platform/zoom.h"
 
 namespace zarukusu::platform {
 
@@ -40,9 +43,13 @@ void LineControl::setY2(int twips) {
 }
 
 void LineControl::paintEvent(QPaintEvent*) {
+  // Whole pixels wide, so that a zoomed line stays as crisp as the designed one.
+  const int zoom = zoom_of(*this);
+  const int width = std::max(1, (zoom + kDesignedZoom / 2) / kDesignedZoom);
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-  painter.drawLine(twips_to_px(x1_), twips_to_px(y1_), twips_to_px(x2_), twips_to_px(y2_));
+  painter.setPen(QPen(palette().color(QPalette::WindowText), width));
+  painter.drawLine(twips_to_px(x1_, zoom), twips_to_px(y1_, zoom), twips_to_px(x2_, zoom),
+                   twips_to_px(y2_, zoom));
 }
 
 bool LineControl::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/fonts.h"
+#include "platform/zoom.h"
 
 namespace zarukusu::platform {
 
@@ -18,15 +19,16 @@ constexpr double kMenuPoints = 9;
 void build_menus(QMenuBar& bar, std::span<const MenuRow> rows) {
   // The captions are Japanese, which the desktop's default face often lacks: in the designed
   // face they need no search for a face that has them before the bar is first drawn.
-  const QFont face = designed_font(kMenuPoints);
-  bar.setFont(face);
+  set_designed_font(bar, designed_font(kMenuPoints), kMenuPoints);
+  const QFont face = bar.font();
   QMenu* menu = nullptr;
   for (const MenuRow& row : rows) {
     const QString caption = QString::fromUtf8(row.caption);
     if (row.level == MenuRow::Menu) {
       menu = bar.addMenu(caption);
       menu->setObjectName(row.name);
-      menu->setFont(face);  // a menu is a window of its own and takes no font from the bar
+      // A menu is a window of its own and takes no font from the bar.
+      set_designed_font(*menu, face, kMenuPoints);
       continue;
     }
     QAction* item =

@@ -36,6 +36,11 @@ void Program::end() {
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+void Program::set_zoom(int zoom) {
+  window_zoom_.set_zoom(zoom);
+  form1_->show_zoom();
+}
+
 Form1& Program::form1() {
   form1_->build_hidden_parts();
   return *form1_;

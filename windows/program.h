@@ -5,8 +5,9 @@
 #include "engine/engine.h"
 #include "platform/message_box.h"
 #include "windows/settings.h"
-#include "windows/window_places.h"
 #include "windows/variables/variable_windows.h"
+#include "windows/window_places.h"
+#include "windows/window_zoom.h"
 
 namespace zarukusu {
 
@@ -57,12 +58,18 @@ class Program {
   // The record computes in 64-bit doubles.
   bool precise() const;
 
+  // The zoom of every window, in percent: "拡大" and "縮小" step it through the zoom steps,
+  // "標準の大きさ" takes it back to 100; kept for the next start.
+  int zoom() const { return window_zoom_.zoom(); }
+  void set_zoom(int zoom);
+
   // The variable settings and substitution windows, loaded at each opening.
   VariableWindows& variable_windows() { return variable_windows_; }
 
  private:
   Settings settings_;
   WindowPlaces window_places_{settings_};
+  WindowZoom window_zoom_{settings_};
   Module1 record_;
   platform::MessageBoxMessages messages_;
   std::unique_ptr<Form1> form1_;

@@ -1,9 +1,14 @@
 #include "windows/settings.h"
 
+#include <algorithm>
+
+#include "platform/zoom.h"
+
 namespace zarukusu {
 
 namespace {
 const QString kPrecise = QStringLiteral("mode/precise");
+const QString kZoom = QStringLiteral("view/zoom");
 }  // namespace
 
 Settings::Settings()
@@ -12,6 +17,22 @@ Settings::Settings()
 
 bool Settings::precise() const {
   return store_.value(kPrecise, false).toBool();
+}
+
+int Settings::zoom() const {
+  // A value edited by hand or from another version that is not a step is the designed size.
+  bool number = false;
+  const int zoom = store_.value(kZoom, platform::kDesignedZoom).toInt(&number);
+  const auto& steps = platform::kZoomSteps;
+  if (!number || std::find(steps.begin(), steps.end(), zoom) == steps.end()) {
+    return platform::kDesignedZoom;
+  }
+  return zoom;
+}
+
+void Settings::set_zoom(int zoom) {
+  store_.setValue(kZoom, zoom);
+  store_.sync();
 }
 
 std::optional<QPoint> Settings::window_place(const QString& name) const {

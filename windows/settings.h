@@ -18,6 +18,10 @@ class Settings {
   bool precise() const;
   void set_precise(bool on);
 
+  // The windows' zoom in percent, one of the zoom steps: 100 until it is first changed.
+  int zoom() const;
+  void set_zoom(int zoom);
+
   // Where the window named `name` stood when it was last hidden; none before that.
   std::optional<QPoint> window_place(const QString& name) const;
   void set_window_place(const QString& name, QPoint place);

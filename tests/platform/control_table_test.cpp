@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/control_geometry.h"
 #include "platform/control_table.h"
 #include "platform/fonts.h"
 #include "platform/line_control.h"
@@ -147,7 +148,7 @@ class ControlTableTest : public testing::UiTest {
     UiTest::SetUp();
     window_->setObjectName("Form2");
     build_controls(window_.get(), kTable);
-    set_window_twips(window_.get(), 150, 720, 6600, 5415);
+    window_->setGeometry(twips_rect(150, 720, 6600, 5415));
   }
 
   void TearDown() override {
@@ -320,14 +321,13 @@ TEST_F(ControlTableTest, LineRunsFromTheRowsCornerToItsFarCorner) {
   EXPECT_EQ(line->y1(), 600);
   EXPECT_EQ(line->x2(), 1720);
   EXPECT_EQ(line->y2(), 600);
-  resize_twips(line, 300, 0);
+  place_twips(line, 1000, 600, 300, 0);
   EXPECT_EQ(line->x2(), 1300);
 }
 
 TEST_F(ControlTableTest, MovesAndResizesInTwips) {
   auto* button = find<QPushButton>(&window, "Command6");
-  move_twips(button, 1500, 2400);
-  resize_twips(button, 975, 375);
+  place_twips(button, 1500, 2400, 975, 375);
   EXPECT_EQ(button->geometry(), twips_rect(1500, 2400, 975, 375));
   EXPECT_EQ(left_twips(button), 1500);
   EXPECT_EQ(top_twips(button), 2400);
@@ -338,8 +338,7 @@ TEST_F(ControlTableTest, MovesAndResizesInTwips) {
 TEST_F(ControlTableTest, ReadsBackTheTwipsSetNotThePixelsTheyWereRoundedTo) {
   // kou(i) goes 100 twips right of kou(i-1): 715 twips is 47.67 px.
   auto* button = find<QPushButton>(&window, "Command6");
-  move_twips(button, 715, 4800);
-  resize_twips(button, 290, 370);
+  place_twips(button, 715, 4800, 290, 370);
   EXPECT_EQ(left_twips(button), 715);
   EXPECT_EQ(top_twips(button), 4800);
   EXPECT_EQ(width_twips(button), 290);

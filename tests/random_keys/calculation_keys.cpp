@@ -102,6 +102,10 @@ std::vector<RandomKey> calculation_keys() {
       menu_key(1, calculation, QStringLiteral("default")),       // "左辺を固定"
       menu_key(1, calculation, QStringLiteral("precise")),       // "倍精度で計算する"
       menu_key(1, calculation, QStringLiteral("copyequation")),  // "式をコピー"
+      // "表示": the band is laid out again at each zoom.
+      menu_key(1, calculation, QStringLiteral("zoomin")),
+      menu_key(1, calculation, QStringLiteral("zoomout")),
+      menu_key(1, calculation, QStringLiteral("zoomreset")),
       // The history panel.
       menu_key(1, calculation, QStringLiteral("old")),
       menu_key(1, calculation, QStringLiteral("clearhistory")),  // "履歴を消す"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/module1.h"
+#include "platform/zoom.h"
 #include "support/controls.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
@@ -122,6 +123,35 @@ void check_precision(Rules& rules, Program& program) {
   }
 }
 
+// Every window of the program at the program's zoom, and the rows of the band laid out at it:
+// each cell of a row lying flat starts where the one before it ends.
+void check_zoom(Rules& rules, Program& program) {
+  Form1& form1 = program.form1();
+  rules.expect(platform::zoom_of(form1) == program.zoom(),
+               line("the calculation window at ", platform::zoom_of(form1), " %, the program at ",
+                    program.zoom(), " %"));
+  if (program.form2_loaded()) {
+    rules.expect(platform::zoom_of(program.form2()) == program.zoom(),
+                 line("the assembly window at ", platform::zoom_of(program.form2()), " %"));
+  }
+  bool stacked = false;
+  for (int i = 0; i < kCells; ++i)
+    stacked = stacked || !element<QWidget>(form1, "RLine", i).isHidden();
+  // The mode's placeholder, and the empty cell it leaves, stand at a place of their own.
+  const bool placeholder =
+      program.record().left_fixed == kTrue || element<QLabel>(form1, "L_keisu", 0).text().isEmpty();
+  for (const char* side : {"L_keisu", "R_keisu"}) {
+    if (side[0] == 'R' ? stacked : placeholder) continue;
+    for (int i = 1; i < kCells && !element<QLabel>(form1, side, i).isHidden(); ++i) {
+      const QLabel& before = element<QLabel>(form1, side, i - 1);
+      const QLabel& cell = element<QLabel>(form1, side, i);
+      rules.expect(cell.x() == before.x() + before.width(),
+                   line(side, "(", i, ") at ", cell.x(), " px, not after the cell before it at ",
+                        before.x() + before.width(), " px (zoom ", program.zoom(), " %)"));
+    }
+  }
+}
+
 void check_windows(Rules& rules, Program& program) {
   // Only the variable settings window, modal, holds the other two disabled while it is open.
   if (program.variable_windows().form3() != nullptr) return;
@@ -162,6 +192,7 @@ std::vector<std::string> broken_invariants(Program& program) {
   check_fractions(rules, m);
   check_windows(rules, program);
   check_precision(rules, program);
+  check_zoom(rules, program);
   return rules.take();
 }
 

@@ -9,6 +9,7 @@
 #include "files/record_file.h"
 #include "files/title_index.h"
 #include "platform/control_table.h"
+#include "platform/zoom.h"
 #include "support/controls.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -41,7 +42,8 @@ std::string read_side(const Form1& form, const char* side) {
     const QLabel& cell = *row[i];
     std::string shown = cell.text().toStdString();
     if (raised(&cell) && (i + 1 == row.size() || !raised(row[i + 1]))) shown += '/';
-    const bool small = cell.font().pointSizeF() != 12;
+    // At its designed size: a zoomed window draws every cell larger.
+    const bool small = platform::designed_points(cell) != 12;
     text += (small ? "[" + shown + "]" : shown) + ' ';
   }
   return text;

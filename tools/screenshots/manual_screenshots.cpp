@@ -516,6 +516,27 @@ Steps precise_example() {
              shoot("Form1", "form1_precise")};
 }
 
+// The windows at 150 %: "拡大" twice, from the menu "表示" that the first picture shows. Taken
+// back to 100 % at the end: the zoom is kept for the next start.
+Steps zoom_example() {
+  return Steps{wait(200),
+               {"Form1", "menu4", Act::kShootMenu, "menu_view"},
+               choose("Form1", "zoomin"),
+               choose("Form1", "zoomin"),
+               click("Form1", "Command11"),
+               wait(100)} +
+         define_variable(0, "a", "0", "0", {}) + define_variable(1, "b", "2", "0", {}) +
+         Steps{click("Form2", "kou(0)"), click("Form2", "Command3")} +  // 左辺
+         keys({"kou(1)", "para(2)", "command(3)"}) +                    // b ÷ 3
+         Steps{click("Form2", "Command2"),                              // 右辺
+               click("Form1", "Command1"),                              // the unknown: a
+               click("Form1", "hensu(1)"),
+               answering({"Form1", "Text1", Act::kEnter}),
+               wait(100),
+               shoot("Form1", "form1_zoom"),
+               choose("Form1", "zoomreset")};
+}
+
 QWidget& window_of(const Step& step) {
   QWidget* window = zarukusu::testing::shown_window(step.window);
   if (window == nullptr) throw std::runtime_error("no window " + step.window.toStdString());
@@ -698,6 +719,7 @@ int main(int argc, char** argv) {
   try {
     run(shots, walk_through());
     run(shots, search_example());
+    run(shots, zoom_example());
     run(shots, precise_example());
     list_written_files();
   } catch (const std::exception& error) {

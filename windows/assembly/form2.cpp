@@ -10,6 +10,7 @@
 #include "platform/control_table.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 #include "windows/messages.h"
 #include "windows/program.h"
 
@@ -60,7 +61,7 @@ void Form2::Form_Load() {
 
   atai_[1] = &find_element<QLabel>(*this, "atai", 1);
   action_[1] = &find_element<QLabel>(*this, "action", 1);
-  designed_term_font_ = atai(1).font();
+  designed_term_points_ = platform::designed_points(atai(1));
   for (int i = 2; i <= kMaxTerms; ++i) {
     action_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "action", 1, i));
     atai_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "atai", 1, i));
@@ -124,9 +125,7 @@ void Form2::set_term_text(int index, const QString& text) {
 }
 
 void Form2::set_points(QLabel& label, double points) {
-  QFont font = label.font();
-  font.setPointSizeF(points);
-  label.setFont(font);
+  platform::set_designed_points(label, points);
 }
 
 QString Form2::digits() const {

@@ -9,6 +9,7 @@
 #include "engine/module1.h"
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
+#include "platform/zoom.h"
 #include "windows/assembly/form2_state.h"
 #include "windows/assembly/keyboard_typing.h"
 
@@ -26,7 +27,7 @@ class Program;
 
 // The assembly window: the keypad on which one side at a time is built. Its controls live on
 // the client area (the central widget) and are placed in twips from its top left corner.
-class Form2 : public platform::DesignedWindow<QMainWindow> {
+class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::ZoomFollower {
   Q_OBJECT
 
  public:
@@ -34,6 +35,10 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   ~Form2() override;
 
   const Form2State& state() const { return state_; }
+
+  // The side in progress placed again at the new zoom: each operator right after its term, each
+  // term right after the operator before it (form2_operators.cpp).
+  void zoom_changed() override;
 
   // What the other windows ask of the keypad (form2_commit.cpp).
   // The right side is committed: "右辺" is disabled until "戻す".
@@ -168,7 +173,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow> {
   platform::BoundArray<QPushButton, kVarSlots> kou_{*this, "kou"};
   std::array<QLabel*, kCells> atai_{};
   std::array<QLabel*, kCells> action_{};
-  QFont designed_term_font_;  // of a term label never used
+  double designed_term_points_ = 0;  // of a term label never used
   Form2State state_;
   KeyboardTyping typing_;
 };

@@ -195,4 +195,15 @@ void Form2::para_Click(int index) {
   push_layout_snapshot();
 }
 
+void Form2::zoom_changed() {
+  const int terms = std::min<int>(record().buffer.term_count, kMaxTerms);
+  for (int t = 1; t < terms; ++t) {
+    QLabel& term = atai(t);
+    QLabel& op = action(t);
+    platform::move_twips(&op, left_twips(&term) + width_twips(&term), top_twips(&op));
+    QLabel& next = atai(t + 1);
+    platform::move_twips(&next, left_twips(&op) + width_twips(&op), top_twips(&next));
+  }
+}
+
 }  // namespace zarukusu

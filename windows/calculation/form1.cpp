@@ -28,6 +28,7 @@ Form1::Form1(Program& program)
   Form_Load();
   connect_handlers();
   show_precision();
+  show_zoom();
 }
 
 Form1::~Form1() = default;
@@ -54,6 +55,7 @@ void Form1::connect_handlers() {
     precise_Click();
   });
 
+  connect_zoom_handlers();
   connect_entry_handlers();
   connect_compute_handlers();
   connect_display_handlers();

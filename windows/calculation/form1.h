@@ -14,6 +14,7 @@
 #include "files/history_file.h"
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
+#include "platform/zoom.h"
 #include "windows/pp/pp_views.h"
 
 class QAction;
@@ -44,7 +45,7 @@ inline const QString kForm1Caption = QStringLiteral("ザルクス＜計算部＞
 
 // The calculation window, the main window of the program. Its controls live on the client
 // area (the central widget) and are placed in twips from its top left corner.
-class Form1 : public platform::DesignedWindow<QMainWindow> {
+class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::ZoomFollower {
   Q_OBJECT
 
  public:
@@ -124,6 +125,14 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   // Shows whether the record computes in doubles: the title's "（倍精度）", the check mark of
   // "倍精度で計算する" and the value box (precise_mode.cpp).
   void show_precision();
+  // The zoom items of "表示" as the program's zoom allows them: no step beyond the last
+  // (form1_zoom.cpp).
+  void show_zoom();
+  void zoomin_Click();     // "拡大"
+  void zoomout_Click();    // "縮小"
+  void zoomreset_Click();  // "標準の大きさ"
+  // The equation band placed again at the new zoom.
+  void zoom_changed() override;
   // The equation on display as an expression file keeps it (form1_shown_equation.cpp).
   files::ExpressionFile shown_equation() const;
 
@@ -180,6 +189,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   void Form_Load();     // start-up before the first show (form1_startup.cpp)
   void make_hidden_parts();
   void connect_handlers();
+  void connect_zoom_handlers();
   // The handlers of the parts made at their first use.
   void connect_hidden_part_handlers();
   platform::DeferredParts* hidden_parts_ = nullptr;
@@ -214,6 +224,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   platform::BoundControl<QAction> ppview_{*this, "ppview"};
   platform::BoundControl<QAction> sav_{*this, "sav"};
   platform::BoundControl<QAction> version_{*this, "version"};
+  platform::BoundControl<QAction> zoomin_{*this, "zoomin"};
+  platform::BoundControl<QAction> zoomout_{*this, "zoomout"};
+  platform::BoundControl<QAction> zoomreset_{*this, "zoomreset"};
   platform::BoundArray<QLabel, kCells> L_keisu_{*this, "L_keisu"};
   platform::BoundArray<QRadioButton, 3> ModeOption_{*this, "ModeOption"};
   platform::BoundArray<platform::LineControl, kCells> RLine_{*this, "RLine"};
@@ -271,6 +284,15 @@ class Form1 : public platform::DesignedWindow<QMainWindow> {
   std::int16_t frac_phase_ = 0;  // 0: the next click stacks; -1: it puts back
   // The right-side cells whose "/" stacking took and putting back has not yet given back.
   std::set<int> slash_taken_;
+  // Where the fraction view stood when the right side last lay flat, and the clicks since.
+  struct FlatFractionState {
+    std::uint8_t step = 0;
+    std::int16_t phase = 0;
+    int clicks = 0;
+  };
+  FlatFractionState flat_fraction_state_;
+  // Both rows placed again at the window's zoom, the fraction view as it was.
+  void place_rows_again();
   BackgroundText* background_text_ = nullptr;  // made at the first line written
 
   // Saving, opening and deleting equations (form1_storage.cpp).

@@ -10,11 +10,13 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/module1.h"
 #include "platform/control_table.h"
 #include "platform/events.h"
 #include "platform/line_control.h"
+#include "platform/zoom.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
@@ -44,9 +46,7 @@ void check_fits(std::span<const Form1::DisplayCell> cells) {
 
 // Caption and size of a cell; the label sizes itself to both at once.
 void write_cell(QLabel& label, const Form1::DisplayCell& cell) {
-  QFont font = label.font();
-  font.setPointSizeF(cell.small ? kSmallCellPoints : kCellPoints);
-  label.setFont(font);
+  platform::set_designed_points(label, cell.small ? kSmallCellPoints : kCellPoints);
   label.setText(cell.text);
 }
 
@@ -149,6 +149,33 @@ void Form1::hide_fraction_lines() {
   for (int i = 0; i <= kLastLabel; ++i) RLine_[i].hide();
   // The cells the lines went with are written afresh.
   slash_taken_.clear();
+  // The row lies flat: the fraction view starts from here.
+  flat_fraction_state_ = {frac_step_, frac_phase_, 0};
+}
+
+// Each row is written again from what it shows, so that every cell lies right after the one
+// before as measured at the new zoom; the fraction view then takes again the steps it took
+// since the row last lay flat.
+void Form1::place_rows_again() {
+  const auto shown_cells = [this](const char* side, bool right) {
+    std::vector<DisplayCell> cells;
+    // The last label shown is the end of the row; a row of one label has no cells to place.
+    for (int i = 0; i < kLastLabel && !element<QLabel>(side, i + 1).isHidden(); ++i) {
+      const auto& label = element<QLabel>(side, i);
+      cells.push_back({right ? flat_right_text(i) : label.text(),
+                       platform::designed_points(label) == kSmallCellPoints});
+    }
+    return cells;
+  };
+  if (const auto left = shown_cells("L_keisu", false); !left.empty()) show_left_side(left);
+  if (const auto right = shown_cells("R_keisu", true); !right.empty()) {
+    const FlatFractionState flat = flat_fraction_state_;
+    show_right_side(right);
+    frac_step_ = flat.step;
+    frac_phase_ = flat.phase;
+    flat_fraction_state_ = {flat.step, flat.phase, 0};
+    for (int click = 0; click < flat.clicks; ++click) Command3_Click();
+  }
 }
 
 void Form1::Command11_Click() {

@@ -214,6 +214,7 @@ QString Form1::flat_right_text(int index) const {
 // turns at most twice (stacking ends, nothing to put back, stacking starts anew), and stacking
 // that fails on the first record does nothing.
 void Form1::Command3_Click() {
+  ++flat_fraction_state_.clicks;
   const Module1& r = program_.record();
   if (r.frac_num_first[1] == 0) return;  // no division
   FractionView view(*this, r);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/expression_record.h"
+#include "platform/zoom.h"
 #include "windows/calculation/form1.h"
 #include "windows/program.h"
 
@@ -27,7 +28,7 @@ std::vector<files::LabelRecord> side_cells(const Form1& form, const char* side) 
     const auto& label = form.element<QLabel>(side, i);
     if (i > 0 && label.isHidden()) break;
     cells.push_back({right ? form.flat_right_text(i) : label.text(),
-                     files::is_small_label(label.font().pointSizeF())});
+                     files::is_small_label(platform::designed_points(label))});
   }
   if (cells.size() == 1) cells.push_back({});
   return cells;

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/fonts.h"
-#include "platform/twips.h"
+#include "platform/zoom.h"
 
 namespace zarukusu {
 
@@ -36,7 +36,7 @@ Form6::Form6(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
   palette.setColor(QPalette::Window, kBackground);
   setPalette(palette);
   setAutoFillBackground(true);
-  setFixedSize(platform::twips_to_px(kWidth), platform::twips_to_px(kHeight));
+  platform::fix_size_twips(*this, kWidth, kHeight);
 
   QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) move(screen->geometry().center() - rect().center());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/twips.h"
 
 namespace zarukusu::pp {
 
@@ -30,11 +31,12 @@ std::pair<double, double> axis_range(double low, double high) {
   return {low - room, high + room};
 }
 
-QValueAxis* make_axis(const QString& title, std::pair<double, double> range) {
+QValueAxis* make_axis(const QString& title, std::pair<double, double> range, int zoom) {
+  const double points = kAxisPoints * zoom / platform::kDesignedZoom;
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
-  axis->setTitleFont(platform::designed_font(kAxisPoints, true));
-  axis->setLabelsFont(platform::designed_font(kAxisPoints));
+  axis->setTitleFont(platform::designed_font(points, true));
+  axis->setLabelsFont(platform::designed_font(points));
   axis->setRange(range.first, range.second);
   return axis;
 }
@@ -42,7 +44,7 @@ QValueAxis* make_axis(const QString& title, std::pair<double, double> range) {
 }  // namespace
 
 void draw_pp_chart(QChart& chart, const files::PpRows& rows, const QString& varied,
-                   const QString& unknown) {
+                   const QString& unknown, int zoom) {
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
@@ -83,8 +85,8 @@ void draw_pp_chart(QChart& chart, const files::PpRows& rows, const QString& vari
 
   const double x_low = ordered.empty() ? 0 : ordered.front()->value;
   const double x_high = ordered.empty() ? 0 : ordered.back()->value;
-  QValueAxis* x_axis = make_axis(varied, axis_range(x_low, x_high));
-  QValueAxis* y_axis = make_axis(unknown, axis_range(y_low, y_high));
+  QValueAxis* x_axis = make_axis(varied, axis_range(x_low, x_high), zoom);
+  QValueAxis* y_axis = make_axis(unknown, axis_range(y_low, y_high), zoom);
   chart.addAxis(x_axis, Qt::AlignBottom);
   chart.addAxis(y_axis, Qt::AlignLeft);
   for (QLineSeries* stretch : stretches) {

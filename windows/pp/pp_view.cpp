@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/zoom.h"
 #include "windows/pp/pp_chart.h"
 #include "windows/pp/pp_steps.h"
 
@@ -30,7 +31,9 @@ namespace zarukusu::pp {
 namespace {
 
 constexpr double kPoints = 9;
-const QSize kChartMinimumSize(420, 320);
+constexpr int kTableMinimumWidth = 260;
+constexpr int kChartMinimumWidth = 420;
+constexpr int kChartMinimumHeight = 320;
 const QString kLabelHeader = QStringLiteral("記録");
 // Until a run names them, the columns of a file opened from the menu say what they hold.
 const QString kValueHeader = QStringLiteral("値");
@@ -70,7 +73,7 @@ PpView::PpView(QWidget& owner, const QString& path)
   setObjectName(QStringLiteral("PpView"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("PP: ") + QFileInfo(path).fileName());
-  setFont(platform::designed_font(kPoints));
+  platform::set_designed_font(*this, platform::designed_font(kPoints), kPoints);
 
   table_->setObjectName(QStringLiteral("PpTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -78,9 +81,8 @@ PpView::PpView(QWidget& owner, const QString& path)
   // The numbers' columns are as wide as their widest number, never cut; the labels take the rest.
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(kLabelColumn, QHeaderView::Stretch);
-  table_->setMinimumWidth(260);
   // The graph's place until the graph is made (see chart_view).
-  chart_place_->setMinimumSize(kChartMinimumSize);
+  set_minimum_sizes();
 
   connect(copy_, &QAction::triggered, this, &PpView::copy_table);
   connect(save_, &QAction::triggered, this, &PpView::save_chart_as);
@@ -168,7 +170,7 @@ QChartView& PpView::chart_view() {
     chart_view_ = new QChartView(chart_, this);
     chart_view_->setObjectName(QStringLiteral("PpChart"));
     chart_view_->setRenderHint(QPainter::Antialiasing);
-    chart_view_->setMinimumSize(kChartMinimumSize);
+    set_minimum_sizes();
     add_commands(*chart_view_);
     delete halves_->replaceWidget(chart_place_, chart_view_);
     delete chart_place_;
@@ -178,8 +180,20 @@ QChartView& PpView::chart_view() {
   return *chart_view_;
 }
 
+void PpView::set_minimum_sizes() {
+  table_->setMinimumWidth(platform::zoomed_px(*this, kTableMinimumWidth));
+  QWidget* chart = chart_view_ != nullptr ? static_cast<QWidget*>(chart_view_) : chart_place_;
+  chart->setMinimumSize(platform::zoomed_px(*this, kChartMinimumWidth),
+                        platform::zoomed_px(*this, kChartMinimumHeight));
+}
+
+void PpView::zoom_changed() {
+  set_minimum_sizes();
+  redraw_chart();
+}
+
 void PpView::redraw_chart() {
-  if (chart_ != nullptr) draw_pp_chart(*chart_, rows_, varied_, unknown_);
+  if (chart_ != nullptr) draw_pp_chart(*chart_, rows_, varied_, unknown_, platform::zoom_of(*this));
 }
 
 QString PpView::table_text() const {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "files/pp_rows.h"
+#include "platform/zoom.h"
 
 class QAction;
 class QChart;
@@ -18,7 +19,7 @@ namespace zarukusu::pp {
 // the varied value, the result, in the file's order; an empty cell where a row has no result,
 // and such rows marked) and as the graph "PpChart" of the result over the value. Its buttons
 // save the graph as a PNG picture and copy the table for a spreadsheet.
-class PpView : public QWidget {
+class PpView : public QWidget, public platform::ZoomFollower {
   Q_OBJECT
 
  public:
@@ -49,11 +50,14 @@ class PpView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The table and the graph keep their smallest sizes, and the axes their texts, at the zoom.
+  void zoom_changed() override;
 
  private:
   void add_table_row(int index);
   void add_commands(QWidget& part);  // copy and save on a right click of `part`
   void redraw_chart();
+  void set_minimum_sizes();
   QString number_text(double value) const;
   QString result_text(const files::PpRow& row) const;
 

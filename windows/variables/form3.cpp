@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/fitted_text.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/mode_numbers.h"
@@ -59,7 +60,9 @@ Form3::~Form3() = default;
 
 void Form3::Form_Load() {
   Form2& keys = form2();
-  move(keys.pos() + QPoint(platform::twips_to_px(kOffsetLeft), platform::twips_to_px(kOffsetTop)));
+  const int zoom = platform::zoom_of(keys);
+  move(keys.pos() +
+       QPoint(platform::twips_to_px(kOffsetLeft, zoom), platform::twips_to_px(kOffsetTop, zoom)));
   // Kept above the assembly window and out of the task bar without being its child, which
   // would be disabled with it.
   if (QWindow* owner = keys.windowHandle()) {

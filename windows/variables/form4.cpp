@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 #include "windows/assembly/form2.h"
 #include "windows/messages.h"
 #include "windows/mode_numbers.h"
@@ -41,7 +42,9 @@ Form4::~Form4() = default;
 
 void Form4::Form_Load() {
   Form2& keys = program_.form2();
-  move(keys.pos() + QPoint(platform::twips_to_px(kOffsetLeft), platform::twips_to_px(kOffsetTop)));
+  const int zoom = platform::zoom_of(keys);
+  move(keys.pos() +
+       QPoint(platform::twips_to_px(kOffsetLeft, zoom), platform::twips_to_px(kOffsetTop, zoom)));
 
   Label3_->setText(keys.finished_expression_text());
   value_ = record().calc_result;

@@ -365,6 +365,35 @@ TEST_F(PpViewTest, CopyPutsTheTableOnTheClipboardAsTabSeparatedText) {
   EXPECT_EQ(QApplication::clipboard()->text(), "記録\t値\t結果\np1\t-0.5\t1e+23\np2\t1\t\n");
 }
 
+// A view follows the zoom of the program's windows: its texts, the table's and the graph's
+// smallest sizes and the axes' texts grow together.
+TEST_F(PpViewTest, TheViewFollowsTheZoom) {
+  write_file("b.pp", "\"p1\",-0.5,2\r\n\"p2\",1,3\r\n");
+  choose_file("b.pp");
+  pp::PpView& view = the_view();
+  QTableWidget& rows = table(view);
+  QChart& graph = chart(view);
+  const double points = view.font().pointSizeF();
+  const int table_width = rows.minimumWidth();
+  const QSize graph_size = find<QChartView>(&view, "PpChart")->minimumSize();
+  const double axis_points = graph.axes().front()->labelsFont().pointSizeF();
+
+  program().set_zoom(150);
+  testing::settle();  // the window takes its layout's new smallest size
+  EXPECT_DOUBLE_EQ(view.font().pointSizeF(), points * 1.5);
+  EXPECT_DOUBLE_EQ(rows.font().pointSizeF(), points * 1.5);
+  EXPECT_EQ(rows.minimumWidth(), table_width * 3 / 2);
+  EXPECT_EQ(find<QChartView>(&view, "PpChart")->minimumSize(), graph_size * 1.5);
+  for (const QAbstractAxis* axis : graph.axes()) {
+    EXPECT_DOUBLE_EQ(axis->labelsFont().pointSizeF(), axis_points * 1.5);
+  }
+  EXPECT_GE(view.width(), rows.minimumWidth() + graph_size.width() * 3 / 2);
+
+  program().set_zoom(100);
+  EXPECT_DOUBLE_EQ(view.font().pointSizeF(), points);
+  EXPECT_EQ(rows.minimumWidth(), table_width);
+}
+
 TEST_F(PpViewTest, SavedPictureIsTheGraphWithItsLine) {
   set_up_line();
   continuous("table", "0", "4", "1");
