@@ -32,6 +32,7 @@ void Program::set_left_fixed_mode() {
   } else {
     return;  // neither: a broken record, which no window shows as a mode
   }
+  session_.forget_left_side();
   form1().show_mode();
   form2().show_mode();
 }

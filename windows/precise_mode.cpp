@@ -79,8 +79,9 @@ void Form1::show_precision() {
   precise_->setChecked(on);
   pp_views_.set_precise(on);
   // The box shows the chosen variable's value as the mode shows it.
-  if (!Label4_->text().isEmpty()) {
-    Text1_->setText(value_text(program_.record().var_value[selected_var_], on));
+  if (program_.session().variable_chosen()) {
+    Text1_->setText(
+        value_text(program_.record().var_value[program_.session().chosen_variable()], on));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/message_box.h"
+#include "windows/session.h"
 #include "windows/settings.h"
 #include "windows/variables/variable_windows.h"
 #include "windows/window_places.h"
@@ -30,6 +31,9 @@ class Program {
   void end();
 
   Module1& record() { return record_; }
+  // What the person has done in this run beyond the record (windows/session.h).
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
   Messages& messages() { return messages_; }
   // The calculation window with all its parts built: whoever reaches it from outside may look
   // for any of its controls.
@@ -71,6 +75,7 @@ class Program {
   WindowPlaces window_places_{settings_};
   WindowZoom window_zoom_{settings_};
   Module1 record_;
+  Session session_;
   platform::MessageBoxMessages messages_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<Form2> form2_;

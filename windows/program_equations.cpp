@@ -35,7 +35,8 @@ bool Program::open_equation(const OpenedEquation& opened) {
   Form2& assembly = form2();
   // The equation on display is a whole one: the assembly window starts a new right side only
   // after "戻す".
-  assembly.set_right_side_enabled(false);
+  session_.commit_right();
+  assembly.show_sides();
   calculation.forget_chosen_variable();
   calculation.show_right_side(opened.right_cells);
   calculation.show_left_side(opened.left_cells);

@@ -129,11 +129,12 @@ void Form2::set_points(QLabel& label, double points) {
 }
 
 QString Form2::digits() const {
-  return Label6_->text();
+  return program_.session().digits();
 }
 
 void Form2::set_digits(const QString& digits) {
-  Label6_->setText(digits);
+  program_.session().set_digits(digits);
+  Label6_->setText(digits);  // the designed hidden label shows them too
 }
 
 void Form2::set_number_keys_enabled(bool enabled) {

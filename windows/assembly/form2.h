@@ -43,8 +43,9 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // What the other windows ask of the keypad (form2_commit.cpp).
   // The right side is committed: "右辺" is disabled until "戻す".
   bool right_side_committed() const;
-  void set_right_side_enabled(bool enabled);  // "右辺"
-  void set_undo_enabled(bool enabled);        // "戻す"
+  // "右辺" and "左辺" as the session's committed sides and the mode allow.
+  void show_sides();
+  void set_undo_enabled(bool enabled);  // "戻す"
   // Writes the caption of variable key `slot` alone, as an opened equation names its keys: the
   // record's variable count comes with the equation.
   void show_variable_key_name(int slot, const QString& name);

@@ -51,11 +51,13 @@ void Form2::connect_commit_handlers() {
 }
 
 bool Form2::right_side_committed() const {
-  return !Command2_->isEnabled();
+  return program_.session().right_committed();
 }
 
-void Form2::set_right_side_enabled(bool enabled) {
-  Command2_->setEnabled(enabled);
+void Form2::show_sides() {
+  const Session& session = program_.session();
+  Command2_->setEnabled(!session.right_committed());
+  Command3_->setEnabled(!session.left_committed() && !program_.left_fixed());
 }
 
 void Form2::set_undo_enabled(bool enabled) {
@@ -73,9 +75,8 @@ QString Form2::finished_expression_text() {
 }
 
 void Form2::show_mode() {
-  const bool left_fixed = program_.left_fixed();
-  Command3_->setEnabled(!left_fixed);
-  default_->setChecked(left_fixed);
+  show_sides();
+  default_->setChecked(program_.left_fixed());
 }
 
 QString Form2::side_text(int count) const {
@@ -103,7 +104,8 @@ void Form2::Command2_Click() {
 
   action(t).clear();
   copy_side(r.buffer, r.right);
-  Command2_->setEnabled(false);
+  program_.session().commit_right();
+  show_sides();
   if (divisor_last) {
     r.frac_den_first[state_.next_den_rec] = state_.cur_cell;
     r.frac_den_last[state_.next_den_rec] = state_.cur_cell;
@@ -115,7 +117,7 @@ void Form2::Command2_Click() {
   Command1_Click();
   Command7_->setEnabled(true);
   // The left side is in place, or the mode needs none.
-  if (!Command3_->isEnabled()) post_equation();
+  if (program_.session().equation_complete(program_.left_fixed())) post_equation();
 }
 
 void Form2::Command3_Click() {
@@ -136,26 +138,27 @@ void Form2::Command3_Click() {
   const int t = r.buffer.term_count;
   action(t).clear();
   copy_side(r.buffer, r.left);
-  Command3_->setEnabled(false);
+  program_.session().commit_left();
+  show_sides();
   state_.cell_text[state_.cur_cell] += atai(t).text();
   program_.form1().show_left_side(display_cells(state_));
   state_.left_text += side_text(record().buffer.term_count);
 
   Command1_Click();
   Command7_->setEnabled(true);
-  if (!Command2_->isEnabled()) post_equation();
+  if (program_.session().right_committed()) post_equation();
 }
 
 // The snapshots and the fraction records stay: the next commits overwrite them.
 void Form2::Command7_Click() {
   Form1& calculation = program_.form1();
-  Command2_->setEnabled(true);
+  program_.session().take_back_sides();
+  show_sides();
   calculation.set_fraction_enabled(false);
   state_.right_text.clear();
   state_.left_text.clear();
   // In left-side-fixed mode the placeholder stays as the left side.
   const bool left_fixed = program_.left_fixed();
-  if (!left_fixed) Command3_->setEnabled(true);
   Command1_Click();
   calculation.clear_sides(left_fixed);
   Command7_->setEnabled(false);
@@ -163,7 +166,7 @@ void Form2::Command7_Click() {
 
 void Form2::default_Click() {
   program_.set_left_fixed_mode();
-  if (!Command2_->isEnabled()) bring_forward(program_.form1());
+  if (program_.session().right_committed()) bring_forward(program_.form1());
 }
 
 void Form2::post_equation() {

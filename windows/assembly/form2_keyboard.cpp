@@ -215,6 +215,7 @@ void Form2::set_keyboard_tips() {
 }
 
 void Form2::write_variable_key(int slot, const QString& name) {
+  program_.session().set_variable_name(slot, name);
   QPushButton& key = kou_[slot];
   key.setText(name);
   key.setToolTip(name.isEmpty() ? QString() : kTipPrefix + name);

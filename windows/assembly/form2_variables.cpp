@@ -37,18 +37,14 @@ void Form2::connect_variable_keys() {
 }
 
 QString Form2::variable_name(int slot) const {
-  return kou_[slot].text();
+  return program_.session().variable_name(slot);
 }
 
 void Form2::set_variable_name(int slot, const QString& name) {
   write_variable_key(slot, name);
   // var_count is one past the last named slot, so that the next new variable never takes a
   // named slot and every named one is saved, however the names were written or erased.
-  int count = 0;
-  for (int v = 0; v < kVarSlots; ++v) {
-    if (!variable_name(v).isEmpty()) count = v + 1;
-  }
-  record().var_count = static_cast<std::int16_t>(count);
+  record().var_count = static_cast<std::int16_t>(program_.session().variable_count());
 }
 
 void Form2::kou_Click(int index) {

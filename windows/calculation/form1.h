@@ -252,7 +252,6 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   QStringList stored_history_;
   // None when the file could neither be read nor set aside: this run keeps no history.
   std::optional<files::HistoryFile> history_file_;
-  std::uint8_t selected_var_ = 0;
   std::int16_t next_unknown_ = 0;  // the variable "変数選択" offers at its next click
   // The variable "変数選択" offers as the unknown; none until it is first clicked.
   int offered_unknown_ = -1;

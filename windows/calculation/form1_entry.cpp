@@ -61,7 +61,7 @@ bool Form1::left_fixed_mode() const {
 void Form1::hensu_Click(int index) {
   const auto& button = hensu_[index];
   const Module1& m = program_.record();
-  selected_var_ = static_cast<std::uint8_t>(index);
+  program_.session().choose_variable(index);
   Label4_->setText(button.text() + QStringLiteral("＝"));
   Label5_->setText(QString::fromStdString(m.var_detail[index]));
   auto& text1 = *Text1_;
@@ -72,7 +72,8 @@ void Form1::hensu_Click(int index) {
 
 void Form1::Text1_GotFocus() {
   // A dependent variable takes its value from its expression, never from the keyboard.
-  Text1_->setReadOnly(program_.record().var_expr[selected_var_].term_count != 0);
+  const int chosen = program_.session().chosen_variable();
+  Text1_->setReadOnly(program_.record().var_expr[chosen].term_count != 0);
 }
 
 void Form1::Text1_KeyDown(int key_code) {
@@ -86,7 +87,7 @@ void Form1::Text1_LostFocus() {
 }
 
 void Form1::Text1_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter || Label4_->text().isEmpty()) return;
+  if (key_ascii != kKeyEnter || !program_.session().variable_chosen()) return;
 
   if (commit_value()) {
     const bool fixed = left_fixed_mode();
@@ -98,8 +99,9 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     // The new result and a note when the search saw other roots than the one shown; a
     // computation that reached none says so as the answer box does for a value that is no
     // number, never with the older answer still in view.
-    QString line = hensu_[selected_var_].text() + QStringLiteral("=") +
-                   shown_value(program_.record().var_value[selected_var_]) + QStringLiteral("→");
+    const int chosen = program_.session().chosen_variable();
+    QString line = variable_name(chosen) + QStringLiteral("=") +
+                   shown_value(program_.record().var_value[chosen]) + QStringLiteral("→");
     if (!fixed) line += Command1_->text() + QStringLiteral("=");
     const QString result =
         answered_ ? answer_text_ : shown_value(std::numeric_limits<double>::quiet_NaN());
@@ -154,7 +156,7 @@ void Form1::Command1_MouseDown(int button) {
 bool Form1::commit_value() {
   Module1& m = program_.record();
   auto& text1 = *Text1_;
-  const int var = selected_var_;
+  const int var = program_.session().chosen_variable();
   const QString shown = shown_value(m.var_value[var]);
   // The text as shown: also a dependent variable whose expression had no value keeps it.
   if (text1.text() == shown) return true;
@@ -181,7 +183,8 @@ void Form1::variable_value_changed(int var) {
   Module1& m = program_.record();
   recompute_dependent_variables(m, var, program_.messages());
   // The box must not hold the old value: leaving it would type that back in.
-  if (var == selected_var_ && !Label4_->text().isEmpty()) {
+  const Session& session = program_.session();
+  if (session.variable_chosen() && var == session.chosen_variable()) {
     Text1_->setText(shown_value(m.var_value[var]));
   }
 }

@@ -29,7 +29,7 @@ std::optional<double> Form1::enter_value(const QString& value) {
 
   // A value the chosen variable cannot hold is refused, and the box shows the old value
   // again: nothing was computed at this one.
-  if (!Label4_->text().isEmpty() && text1.text() != value) return std::nullopt;
+  if (program_.session().variable_chosen() && text1.text() != value) return std::nullopt;
   // A computation that reached no number may leave an older answer in view, which is not this
   // value's.
   if (!answered_) return std::nullopt;
@@ -40,6 +40,7 @@ std::optional<double> Form1::enter_value(const QString& value) {
 }
 
 void Form1::forget_chosen_variable() {
+  program_.session().forget_chosen_variable();
   Text1_->clear();
   Label4_->clear();
   Label5_->clear();
@@ -58,8 +59,8 @@ bool Form1::variable_shown(int v) const {
 }
 
 QString Form1::chosen_variable_name() const {
-  if (Label4_->text().isEmpty()) return {};
-  return variable_name(selected_var_);
+  if (!program_.session().variable_chosen()) return {};
+  return variable_name(program_.session().chosen_variable());
 }
 
 QString Form1::unknown_name() const {

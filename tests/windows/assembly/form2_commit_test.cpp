@@ -264,7 +264,7 @@ TEST_F(Form2CommitTest, PostedEquationNamesItsVariables) {
   const std::array<std::pair<const char*, float>, 3> variables = {
       {{"a", 1}, {"b", 2.5F}, {"y", 0}}};
   for (int v = 0; v < 3; ++v) {
-    element<QAbstractButton>(form2(), "kou", v).setText(variables[v].first);
+    form2().show_variable_key_name(v, variables[v].first);
     record().var_value[v] = variables[v].second;
   }
   press(variable("y", 2, 0));

@@ -29,7 +29,6 @@ class Form1ModeTest : public testing::UiTest {
   QAction& mode_item() { return control<QAction>(form1(), "default"); }
   QAction& assembly_mode_item() { return control<QAction>(form2(), "default"); }
   QPushButton& assembly_left() { return control<QPushButton>(form2(), "Command3"); }
-  QPushButton& assembly_right() { return control<QPushButton>(form2(), "Command2"); }
   QAbstractButton& key(int i) { return element<QAbstractButton>(form2(), "kou", i); }
   QPushButton& variable_button(int i) { return element<QPushButton>(form1(), "hensu", i); }
 
@@ -98,10 +97,10 @@ TEST_F(Form1ModeTest, CheckMarksFollowTheModeFlagOnly) {
 TEST_F(Form1ModeTest, VariableButtonsTakeTheKeyNamesOnlyOnceTheRightSideIsCommitted) {
   for (bool right_committed : {false, true}) {
     SCOPED_TRACE(right_committed);
-    assembly_right().setEnabled(!right_committed);
-    key(0).setText("a");
-    key(2).setText("c");
-    key(12).setText("z");
+    if (right_committed) program().session().commit_right();
+    form2().show_variable_key_name(0, "a");
+    form2().show_variable_key_name(2, "c");
+    form2().show_variable_key_name(12, "z");
     // A shown button of a slot without a key name keeps its caption.
     variable_button(1).setText("x");
     variable_button(1).show();

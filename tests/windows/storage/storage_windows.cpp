@@ -62,7 +62,7 @@ void show_equation(Program& program, const files::ExpressionFile& equation) {
     auto& button = element<QPushButton>(form, "hensu", v);
     button.setText(name);
     button.setVisible(!name.isEmpty());
-    element<QPushButton>(keys, "kou", v).setText(name);
+    keys.show_variable_key_name(v, name);
   }
   if (equation.left_fixed != (program.record().left_fixed == kTrue)) program.set_left_fixed_mode();
 }
