@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "windows/calculation/program_icon.h"
 #include "windows/program.h"
+#include "windows/program_icon.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

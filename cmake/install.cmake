@@ -3,9 +3,7 @@
 # package is built from these rules.
 include(GNUInstallDirs)
 
-if(TARGET zarukusu)
-  install(TARGETS zarukusu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS zarukusu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The desktop entry starts the program through the launcher, which gives it its working folder.
 install(PROGRAMS desktop/zarukusu-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES desktop/zarukusu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -27,7 +25,7 @@ install(DIRECTORY manual DESTINATION ${CMAKE_INSTALL_DATADIR}/zarukusu OPTIONAL
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 
 # The installed tree and the launcher, tried in a temporary prefix with a stand-in program.
-if(ZARUKUSU_BUILD_TESTS AND TARGET zarukusu)
+if(ZARUKUSU_BUILD_TESTS)
   add_test(NAME install.launcher
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/launcher_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
       ${CMAKE_SOURCE_DIR})

@@ -9,14 +9,10 @@ file(GLOB_RECURSE ZARUKUSU_UI_SOURCES CONFIGURE_DEPENDS
   platform/*.cpp platform/*.h
   windows/*.cpp windows/*.h)
 
-if(ZARUKUSU_UI_SOURCES)
-  add_library(zarukusu_ui STATIC ${ZARUKUSU_UI_SOURCES} icons/icons.qrc)
-  target_include_directories(zarukusu_ui PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(zarukusu_ui PUBLIC zarukusu_files Qt6::Widgets Qt6::Charts)
-  target_compile_definitions(zarukusu_ui PUBLIC ZARUKUSU_VERSION="${PROJECT_VERSION}")
-endif()
+add_library(zarukusu_ui STATIC ${ZARUKUSU_UI_SOURCES} icons/icons.qrc)
+target_include_directories(zarukusu_ui PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(zarukusu_ui PUBLIC zarukusu_files Qt6::Widgets Qt6::Charts)
+target_compile_definitions(zarukusu_ui PUBLIC ZARUKUSU_VERSION="${PROJECT_VERSION}")
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp AND TARGET zarukusu_ui)
-  add_executable(zarukusu app/main.cpp)
-  target_link_libraries(zarukusu PRIVATE zarukusu_ui)
-endif()
+add_executable(zarukusu app/main.cpp)
+target_link_libraries(zarukusu PRIVATE zarukusu_ui)

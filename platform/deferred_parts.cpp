@@ -1,27 +1,33 @@
 #include "platform/deferred_parts.h"
 
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
 #include <utility>
 
 namespace zarukusu::platform {
 
-DeferredParts::DeferredParts(QObject& window, std::function<void()> build)
+DeferredParts::DeferredParts(QWidget& window, std::function<void()> build)
     : QObject(&window), build_(std::move(build)) {
-  setObjectName(QStringLiteral("DeferredParts"));
+  window.installEventFilter(this);
 }
 
 void DeferredParts::build() {
-  // Marked first: a look-up that misses while the parts are being built is a fault of its own,
-  // not a reason to build them again.
+  // Marked first: a request from within the building builds nothing again.
   if (started_) return;
   started_ = true;
+  parent()->removeEventFilter(this);
   build_();
 }
 
-bool DeferredParts::build_parts_of(const QObject& window) {
-  auto* parts = window.findChild<DeferredParts*>(QString(), Qt::FindDirectChildrenOnly);
-  if (parts == nullptr || parts->built()) return false;
-  parts->build();
-  return true;
+bool DeferredParts::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    // Queued behind the paint: the frame is drawn and handed to the screen before the parts
+    // are made. The call goes with this object if the window goes first.
+    watched->removeEventFilter(this);
+    QMetaObject::invokeMethod(this, &DeferredParts::build, Qt::QueuedConnection);
+  }
+  return false;
 }
 
 }  // namespace zarukusu::platform

@@ -1,28 +1,30 @@
 #pragma once
 
-// The parts of a window that do not show when it opens, built at their first use instead of
-// before its first frame. Every look-up of a control by name (find_control) that misses builds
-// them and looks again, so a handler never meets a part that is not there yet.
+// The parts of a window that do not show when it opens: built in the turn of the event loop after
+// its first frame, so that the first frame waits for nothing it does not draw, and from then on
+// in place like every other control. Code that needs them before then (a window reached before
+// it was ever shown) builds them on request; a look-up by name never builds anything.
 
 #include <QObject>
 #include <functional>
 
+class QEvent;
+class QWidget;
+
 namespace zarukusu::platform {
 
 class DeferredParts : public QObject {
-  Q_OBJECT
-
  public:
-  // Parts of `window` that `build` makes, at most once; it goes with the window.
-  DeferredParts(QObject& window, std::function<void()> build);
+  // Parts of `window` that `build` makes, at most once: in the turn after the window's first
+  // paint, or earlier on request. It goes with the window.
+  DeferredParts(QWidget& window, std::function<void()> build);
 
-  // Builds the parts, unless they are built (or being built) already.
+  // Builds the parts now, unless they are built (or being built) already.
   void build();
   bool built() const { return started_; }
 
-  // Builds the deferred parts of `window`, if it has any not yet built; true when it built them
-  // now.
-  static bool build_parts_of(const QObject& window);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::function<void()> build_;

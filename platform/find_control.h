@@ -6,19 +6,15 @@
 #include <string>
 
 #include "platform/control_table.h"
-#include "platform/deferred_parts.h"
 
 namespace zarukusu {
 
-// A control of a window by its objectName; a control among the window's deferred parts is built
-// first. A missing control is a programming fault (a misspelt name, an array index past its
-// end), so it throws instead of handing back null.
+// A control of a window by its objectName. A missing control is a programming fault (a misspelt
+// name, an array index past its end, a part of the window not built yet), so it throws instead of
+// handing back null.
 template <typename T>
 T& find_control(const QObject& window, const QString& name) {
   T* control = window.findChild<T*>(name);
-  if (control == nullptr && platform::DeferredParts::build_parts_of(window)) {
-    control = window.findChild<T*>(name);
-  }
   if (control == nullptr) {
     throw std::logic_error("no control " + name.toStdString() + " on " +
                            window.objectName().toStdString());

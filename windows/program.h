@@ -16,8 +16,8 @@ class Form1;
 class Form2;
 struct OpenedEquation;
 
-// Owns the shared record and every window. Form1 is made with the Program, its hidden parts at
-// their first use; Form2 on first use and then only hidden and shown again.
+// Owns the shared record and every window. Form1 is made with the Program, its hidden parts right
+// after its first frame; Form2 on first use and then only hidden and shown again.
 class Program {
  public:
   Program();

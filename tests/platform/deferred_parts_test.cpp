@@ -1,73 +1,78 @@
-// The parts of a window built at their first use: the first look-up by name that misses builds
-// them, once, and finds the control; a name that no part holds is still a fault.
+// The parts of a window that do not show when it opens: built once, in the turn of the event
+// loop after the window's first paint or earlier on request; a look-up by name never builds them.
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
+#include <optional>
 #include <stdexcept>
 
-#include "platform/bound_control.h"
 #include "platform/deferred_parts.h"
+#include "platform/events.h"
 #include "platform/find_control.h"
-#include "support/ui_fixture.h"
 
 namespace zarukusu::platform {
 namespace {
 
-class DeferredPartsTest : public testing::UiTest {};
-
-TEST_F(DeferredPartsTest, AMissedLookUpBuildsThePartsOnceAndFindsTheControl) {
-  QWidget window;
-  window.setObjectName("window");
-  auto* early = new QLabel(&window);
-  early->setObjectName("Early");
-  int builds = 0;
-  new DeferredParts(window, [&] {
-    ++builds;
-    new QLabel(&window);  // a part without a name of its own
-    (new QLabel(&window))->setObjectName("Later");
+class DeferredPartsTest : public ::testing::Test {
+ protected:
+  QWidget window_;
+  int builds_ = 0;
+  // Parts of the window that count their builds and make the label "Later".
+  DeferredParts* parts_ = new DeferredParts(window_, [this] {
+    ++builds_;
+    (new QLabel(&window_))->setObjectName("Later");
   });
-  BoundControl<QLabel> later(window, "Later");
+};
 
-  // A control already there is found without building anything.
-  EXPECT_EQ(&find_control<QLabel>(window, "Early"), early);
-  EXPECT_EQ(builds, 0);
-  EXPECT_EQ(window.findChild<QLabel*>("Later"), nullptr);
+TEST_F(DeferredPartsTest, AreBuiltInTheTurnAfterTheFirstPaintAndNotByALookUp) {
+  EXPECT_THROW(find_control<QLabel>(window_, "Later"), std::logic_error);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(builds_, 0) << "built before the window was shown";
 
-  QLabel& found = *later;
-  EXPECT_EQ(&found, window.findChild<QLabel*>("Later"));
-  EXPECT_EQ(builds, 1);
-  // Built: a misspelt name throws as on any window, and builds nothing again.
-  EXPECT_THROW(find_control<QLabel>(window, "Latter"), std::logic_error);
-  EXPECT_EQ(builds, 1);
-  EXPECT_EQ(window.findChildren<QLabel*>().size(), 3);
+  // Watched after the parts: this watcher sees each event first.
+  std::optional<bool> built_at_first_paint;
+  ControlEvents::watch(window_, [&](QEvent& event) {
+    if (event.type() == QEvent::Paint && !built_at_first_paint) {
+      built_at_first_paint = parts_->built();
+    }
+    return false;
+  });
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return parts_->built(); }));
+  EXPECT_EQ(built_at_first_paint, false);
+  EXPECT_NE(window_.findChild<QLabel*>("Later"), nullptr);
+
+  window_.update();
+  QTest::qWait(20);
+  EXPECT_EQ(builds_, 1);
 }
 
-TEST_F(DeferredPartsTest, BuildingOnRequestLeavesNothingForTheFirstLookUp) {
-  QWidget window;
-  int builds = 0;
-  auto* parts = new DeferredParts(window, [&] {
-    ++builds;
-    (new QLabel(&window))->setObjectName("Later");
-  });
-  EXPECT_FALSE(parts->built());
-  parts->build();
-  parts->build();
-  EXPECT_TRUE(parts->built());
-  EXPECT_NE(window.findChild<QLabel*>("Later"), nullptr);
-  EXPECT_FALSE(DeferredParts::build_parts_of(window));
-  EXPECT_EQ(builds, 1);
+TEST_F(DeferredPartsTest, BuiltOnRequestTheyAreNotBuiltAgain) {
+  parts_->build();
+  parts_->build();
+  EXPECT_TRUE(parts_->built());
+  EXPECT_NE(window_.findChild<QLabel*>("Later"), nullptr);
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  QTest::qWait(20);
+  EXPECT_EQ(builds_, 1);
 }
 
-// A look-up that misses while the parts are being built is a fault of the building, not a
-// reason to build them again.
-TEST_F(DeferredPartsTest, ALookUpThatMissesWhileBuildingThrows) {
+// A request from within the building (a part reaching for the window) builds nothing again.
+TEST_F(DeferredPartsTest, ARequestWhileBuildingBuildsNothingAgain) {
   QWidget window;
   int builds = 0;
-  new DeferredParts(window, [&] {
+  DeferredParts* parts = nullptr;
+  parts = new DeferredParts(window, [&] {
     ++builds;
-    find_control<QLabel>(window, "NotYetMade");
+    parts->build();
   });
-  EXPECT_THROW(find_control<QLabel>(window, "Later"), std::logic_error);
+  parts->build();
   EXPECT_EQ(builds, 1);
 }
 

@@ -46,8 +46,8 @@
 #include "platform/fonts.h"
 #include "support/actions.h"
 #include "support/controls.h"
-#include "windows/calculation/program_icon.h"
 #include "windows/program.h"
+#include "windows/program_icon.h"
 
 namespace {
 

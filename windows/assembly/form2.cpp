@@ -138,11 +138,12 @@ void Form2::set_digits(const QString& digits) {
 }
 
 void Form2::set_number_keys_enabled(bool enabled) {
+  number_keys_enabled_ = enabled;
   Frame2_->setEnabled(enabled);
 }
 
 bool Form2::number_keys_enabled() const {
-  return Frame2_->isEnabled();
+  return number_keys_enabled_;
 }
 
 void Form2::refuse_beyond_limits() {

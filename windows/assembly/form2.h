@@ -175,6 +175,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   std::array<QLabel*, kCells> atai_{};
   std::array<QLabel*, kCells> action_{};
   double designed_term_points_ = 0;  // of a term label never used
+  bool number_keys_enabled_ = true;  // the digit keys take digits (not on a power's placeholder)
   Form2State state_;
   KeyboardTyping typing_;
 };

@@ -7,8 +7,8 @@
 #include "platform/control_table.h"
 #include "platform/twips.h"
 #include "windows/assembly/form2.h"
-#include "windows/calculation/program_icon.h"
 #include "windows/program.h"
+#include "windows/program_icon.h"
 
 namespace zarukusu {
 

@@ -54,8 +54,8 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
 
   // Builds now, unless they are built already, the parts that do not show at start: the three
   // panels, the variable buttons past the first and the cells and lines of the band past the
-  // first. They are otherwise built at the first look-up of one of them by name, which is how
-  // every handler reaches its controls (form1_startup.cpp).
+  // first. They are otherwise built in the turn of the event loop after the window's first frame
+  // (form1_startup.cpp); until then no look-up finds them.
   void build_hidden_parts();
 
   // Handlers.
@@ -190,7 +190,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void make_hidden_parts();
   void connect_handlers();
   void connect_zoom_handlers();
-  // The handlers of the parts made at their first use.
+  // The handlers of the parts made after the first frame.
   void connect_hidden_part_handlers();
   platform::DeferredParts* hidden_parts_ = nullptr;
 

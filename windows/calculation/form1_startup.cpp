@@ -1,7 +1,8 @@
 // Start-up of the calculation window: before it is first shown it folds into its upper part;
 // the parts that do not show then (the three panels, the further variable buttons, the cells
-// and lines of the band past the first) are made at their first use, so that the first frame
-// waits for nothing it does not draw.
+// and lines of the band past the first) are made in the turn of the event loop after its first
+// frame, so that the first frame waits for nothing it does not draw. Whoever reaches the window
+// through the Program before then has them made at once.
 
 #include <QGroupBox>
 #include <QPushButton>

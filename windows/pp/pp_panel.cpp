@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <utility>
 
 #include "engine/module1.h"
 #include "platform/disabled_reason.h"
+#include "platform/enter_moves_on.h"
 #include "platform/events.h"
 #include "windows/calculation/form1.h"
 
@@ -46,16 +46,10 @@ void PpPanel::connect_handlers() {
       *Command7_, [] { return QStringLiteral("「のとき」の左の欄に値を入れると押せます"); });
   connect(&*Command8_, &QPushButton::clicked, this, &PpPanel::Command8_Click);
 
-  // Every typed key reaches a box's own handler before the box; the handlers act on Enter.
-  const std::array<std::pair<const char*, void (PpPanel::*)(int&)>, 3> boxes = {{
-      {"Text2", &PpPanel::Text2_KeyPress},
-      {"Text3", &PpPanel::Text3_KeyPress},
-      {"Text4", &PpPanel::Text4_KeyPress},
-  }};
-  for (const auto& [name, handler] : boxes) {
-    watch_key_press(control<QLineEdit>(name),
-                    [this, handler](int& key_ascii) { (this->*handler)(key_ascii); });
-  }
+  // The Enter chain: the value box, then the start, end and step boxes; the last one shown runs.
+  watch_key_press(*Text2_, [this](int& key_ascii) { Text2_KeyPress(key_ascii); });
+  platform::move_on_at_enter(*Text3_, *Text4_);
+  watch_key_press(*Text4_, [this](int& key_ascii) { Text4_KeyPress(key_ascii); });
 }
 
 void PpPanel::pp_Click() {
@@ -88,8 +82,7 @@ void PpPanel::Text2_Change() {
 }
 
 void PpPanel::Text2_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
+  if (!platform::swallow_enter(key_ascii)) return;
   // In one-point mode the next box is hidden: the value box is the last, and Enter runs.
   auto& next = *Text3_;
   if (next.isHidden()) {
@@ -99,16 +92,8 @@ void PpPanel::Text2_KeyPress(int& key_ascii) {
   }
 }
 
-void PpPanel::Text3_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Text4_->setFocus();
-}
-
 void PpPanel::Text4_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Command7_Click();
+  if (platform::swallow_enter(key_ascii)) Command7_Click();
 }
 
 void PpPanel::Command8_Click() {

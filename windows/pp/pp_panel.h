@@ -43,11 +43,11 @@ class PpPanel : public QObject, private platform::DesignedControls {
   void ModeOption_Click(int index);
   void Command6_Click();  // "変数": the next shown variable button
   void Text2_Change();
-  void Text2_KeyPress(int& key_ascii);
-  void Text3_KeyPress(int& key_ascii);
-  void Text4_KeyPress(int& key_ascii);
-  void Command7_Click();  // "GO!" (pp_run.cpp)
-  void Command8_Click();  // "Cancel"
+  void Text2_KeyPress(int& key_ascii);  // Enter: on to Text3, or runs when it is hidden
+  // Enter in Text3 moves on to Text4 (connect_handlers).
+  void Text4_KeyPress(int& key_ascii);  // Enter: runs, as "GO!"
+  void Command7_Click();                // "GO!" (pp_run.cpp)
+  void Command8_Click();                // "Cancel"
 
   // The views of the PP files (the calculation window's): a continuous run shows its table
   // there, a one-point run adds its row to an open view of its file.

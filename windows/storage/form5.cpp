@@ -9,6 +9,7 @@
 #include "files/shared_file_lock.h"
 #include "files/storable_text.h"
 #include "files/title_index.h"
+#include "platform/enter_moves_on.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
@@ -42,7 +43,7 @@ Form5::~Form5() = default;
 void Form5::connect_handlers() {
   connect(&*Text1_, &QLineEdit::textChanged, this, &Form5::Text1_Change);
   connect(&*Text2_, &QLineEdit::textChanged, this, &Form5::Text2_Change);
-  watch_key_press(*Text1_, [this](int& key_ascii) { Text1_KeyPress(key_ascii); });
+  platform::move_on_at_enter(*Text1_, *Text2_);
   watch_key_press(*Text2_, [this](int& key_ascii) { Text2_KeyPress(key_ascii); });
   connect(&*Command1_, &QPushButton::clicked, this, &Form5::Command1_Click);
   connect(&*Command2_, &QPushButton::clicked, this, &Form5::Command2_Click);
@@ -56,16 +57,8 @@ void Form5::Text2_Change() {
   save_file_name_ = Text2_->text();
 }
 
-void Form5::Text1_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Text2_->setFocus();
-}
-
 void Form5::Text2_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Command1_Click();
+  if (platform::swallow_enter(key_ascii)) Command1_Click();
 }
 
 bool Form5::names_refused() const {

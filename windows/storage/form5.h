@@ -32,7 +32,7 @@ class Form5 : public platform::DesignedWindow<QDialog> {
   // Handlers.
   void Text1_Change();
   void Text2_Change();
-  void Text1_KeyPress(int& key_ascii);  // Enter: on to the file name
+  // Enter in Text1 moves on to Text2 (connect_handlers).
   void Text2_KeyPress(int& key_ascii);  // Enter: saves as "保存"
   void Command1_Click();                // "保存"
   void Command2_Click();                // "もどる"

@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "platform/control_table.h"
+#include "platform/enter_moves_on.h"
 #include "platform/events.h"
 #include "platform/fitted_text.h"
 #include "platform/twips.h"
@@ -39,11 +40,6 @@ constexpr int kOffsetTop = 2200;
 // Where the favourites editor lies once shown: over the main fields.
 constexpr int kFrameLeft = 120;
 constexpr int kFrameTop = 120;
-
-void select_and_focus(QLineEdit& box) {
-  box.selectAll();
-  box.setFocus();
-}
 
 }  // namespace
 
@@ -105,64 +101,25 @@ void Form3::connect_handlers() {
   connect(&*Command1_, &QPushButton::clicked, this, &Form3::Command1_Click);
   connect(&*Command3_, &QPushButton::clicked, this, &Form3::Command3_Click);
 
-  const struct {
-    const char* name;
-    void (Form3::*handler)(int& key_ascii);
-  } key_presses[] = {
-      {"Combo1", &Form3::Combo1_KeyPress}, {"Text1", &Form3::Text1_KeyPress},
-      {"Text2", &Form3::Text2_KeyPress},   {"Text3", &Form3::Text3_KeyPress},
-      {"Text4", &Form3::Text4_KeyPress},   {"Text5", &Form3::Text5_KeyPress},
-      {"Text6", &Form3::Text6_KeyPress},
-  };
-  for (const auto& box : key_presses) {
-    watch_key_press(control<QWidget>(QString::fromUtf8(box.name)),
-                    [this, handler = box.handler](int& key_ascii) { (this->*handler)(key_ascii); });
-  }
-}
-
-// The Enter chain: Enter moves on to the next box, and the last box of each part acts as its
-// button. Every other key reaches the box unchanged.
-
-void Form3::Combo1_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  select_and_focus(*Text1_);
-}
-
-void Form3::Text1_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  select_and_focus(*Text2_);
-}
-
-void Form3::Text2_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  select_and_focus(*Text3_);
+  // The Enter chain: Enter moves on to the next box, and the last box of each part acts as its
+  // button. Every other key reaches the box unchanged.
+  using platform::move_on_at_enter;
+  using platform::OnArrival;
+  move_on_at_enter(*Combo1_, *Text1_, OnArrival::whole_text);
+  move_on_at_enter(*Text1_, *Text2_, OnArrival::whole_text);
+  move_on_at_enter(*Text2_, *Text3_, OnArrival::whole_text);
+  watch_key_press(*Text3_, [this](int& key_ascii) { Text3_KeyPress(key_ascii); });
+  move_on_at_enter(*Text4_, *Text5_);
+  move_on_at_enter(*Text5_, *Text6_);
+  watch_key_press(*Text6_, [this](int& key_ascii) { Text6_KeyPress(key_ascii); });
 }
 
 void Form3::Text3_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Command2_Click();
-}
-
-void Form3::Text4_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Text5_->setFocus();
-}
-
-void Form3::Text5_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Text6_->setFocus();
+  if (platform::swallow_enter(key_ascii)) Command2_Click();
 }
 
 void Form3::Text6_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Command1_Click();
+  if (platform::swallow_enter(key_ascii)) Command1_Click();
 }
 
 Module1& Form3::record() {

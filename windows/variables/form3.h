@@ -44,13 +44,10 @@ class Form3 : public platform::DesignedWindow<QDialog> {
   void set_Click();       // menu "設定"
   void Command1_Click();  // "リストに追加"
   void Command3_Click();  // "Cancel"
-  void Combo1_KeyPress(int& key_ascii);
-  void Text1_KeyPress(int& key_ascii);
-  void Text2_KeyPress(int& key_ascii);
-  void Text3_KeyPress(int& key_ascii);
-  void Text4_KeyPress(int& key_ascii);
-  void Text5_KeyPress(int& key_ascii);
-  void Text6_KeyPress(int& key_ascii);
+  // The Enter chain (connect_handlers): Enter in Combo1, Text1, Text2 moves on to the next box,
+  // in Text3 it accepts; in the favourites editor Text4 and Text5 move on, Text6 adds.
+  void Text3_KeyPress(int& key_ascii);  // Enter: as "OK"
+  void Text6_KeyPress(int& key_ascii);  // Enter: as "リストに追加"
 
   // Every way the window closes (OK, the close box, Escape) ends here: the unload.
   void done(int result) override;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/module1.h"
+#include "platform/enter_moves_on.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
@@ -102,9 +103,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Text1_KeyPress(int& key_ascii) {
-  if (key_ascii != kKeyEnter) return;
-  key_ascii = 0;
-  Command1_Click();
+  if (platform::swallow_enter(key_ascii)) Command1_Click();
 }
 
 Module1& Form4::record() {

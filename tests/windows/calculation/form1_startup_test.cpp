@@ -1,6 +1,7 @@
 // The calculation window as it stands after start-up, before the user does anything.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTest>
+#include <optional>
 #include <vector>
 
 #include "platform/control_table.h"
+#include "platform/events.h"
 #include "platform/line_control.h"
 #include "platform/twips.h"
 #include "support/ui_fixture.h"
@@ -44,9 +48,9 @@ QStringList stacking(const QWidget& window) {
   return names;
 }
 
-// The window shows before its hidden parts are made; they are made at their first use, and then
-// lie where a window made whole at once has them.
-TEST_F(Form1StartupTest, ShowsBeforeItsHiddenPartsAndMakesThemAtTheirFirstUse) {
+// The window shows before its hidden parts are made; they are made in the turn of the event loop
+// after its first frame, and then lie where a window made whole at once has them.
+TEST_F(Form1StartupTest, ShowsBeforeItsHiddenPartsAndMakesThemRightAfterTheFirstFrame) {
   QStringList made_whole;
   {
     Program whole;
@@ -56,12 +60,36 @@ TEST_F(Form1StartupTest, ShowsBeforeItsHiddenPartsAndMakesThemAtTheirFirstUse) {
   ASSERT_TRUE(made_whole.contains("List2"));
   ASSERT_TRUE(made_whole.contains("hensu(12)"));
 
+  const char* const hidden_parts[] = {"Frame2", "Frame3",   "Frame4",      "List2",
+                                      "Text5",  "hensu(1)", "R_keisu(20)", "RLine(1)"};
   program().start();
   auto* window = testing::shown_window<Form1>("Form1");
   ASSERT_NE(window, nullptr);
-  for (const char* hidden : {"Frame4", "List2", "Text5", "hensu(1)", "R_keisu(20)", "RLine(1)"}) {
-    EXPECT_EQ(window->findChild<QWidget*>(hidden), nullptr) << hidden << " made before its use";
+  for (const char* hidden : hidden_parts) {
+    EXPECT_EQ(window->findChild<QWidget*>(hidden), nullptr)
+        << hidden << " made before the window shows";
   }
+  // What the first paint finds: the window without its hidden parts.
+  std::optional<bool> painted_without_parts;
+  ControlEvents::watch(*window, [&](QEvent& event) {
+    if (event.type() == QEvent::Paint && !painted_without_parts) {
+      painted_without_parts = window->findChild<QWidget*>("hensu(1)") == nullptr;
+    }
+    return false;
+  });
+
+  // Once the window is up and the event loop has turned, every part is there to be found from
+  // outside, without asking the Program for the window.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return painted_without_parts.has_value(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(painted_without_parts, true);
+  for (const char* hidden : hidden_parts) {
+    EXPECT_NE(window->findChild<QWidget*>(hidden), nullptr)
+        << hidden << " not made after the first frame";
+  }
+  EXPECT_NE(window->findChild<QPushButton*>("hensu(12)"), nullptr);
+  EXPECT_NE(window->findChild<QGroupBox*>("Frame4"), nullptr);
 
   control<QAction>(*window, "old").trigger();  // "履歴表示"
   EXPECT_TRUE(control<QGroupBox>(*window, "Frame4").isVisible());

@@ -11,7 +11,7 @@
 
 #include "support/ui_fixture.h"
 #include "windows/calculation/form1.h"
-#include "windows/calculation/program_icon.h"
+#include "windows/program_icon.h"
 
 namespace zarukusu {
 namespace {

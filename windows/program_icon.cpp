@@ -1,4 +1,4 @@
-#include "windows/calculation/program_icon.h"
+#include "windows/program_icon.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
