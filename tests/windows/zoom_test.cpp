@@ -125,17 +125,24 @@ TEST_F(ZoomTest, EveryControlAndFontScalesAndComesBack) {
     QWidget* window;
     std::map<QString, Look> designed;
     QSize client;
-    std::set<QString> inside;  // the controls the design places wholly inside their frames
+    std::set<QString> inside;        // the controls the design places wholly inside their frames
+    std::map<QString, QRect> twips;  // where the design places each control, in twips
   };
   std::vector<Window> windows;
   for (QWidget* window : {static_cast<QWidget*>(&form1()), static_cast<QWidget*>(&form2())}) {
     std::set<QString> inside;
+    std::map<QString, QRect> twips;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
       if (!widget->isWindow() && widget->parentWidget()->rect().contains(widget->geometry())) {
         inside.insert(widget->objectName());
       }
+      if (platform::placed_in_twips(*widget)) {
+        twips[widget->objectName()] =
+            QRect(platform::left_twips(widget), platform::top_twips(widget),
+                  platform::width_twips(widget), platform::height_twips(widget));
+      }
     }
-    windows.push_back({window, looks(*window), client_area(*window).size(), inside});
+    windows.push_back({window, looks(*window), client_area(*window).size(), inside, twips});
   }
 
   for (const int zoom : kZoomSteps) {
@@ -150,10 +157,10 @@ TEST_F(ZoomTest, EveryControlAndFontScalesAndComesBack) {
         const Look& designed = w.designed.at(name);
         const std::string where = name.toStdString() + " at " + std::to_string(zoom) + " %";
         EXPECT_NEAR(widget->font().pointSizeF(), designed.points * zoom / 100, 1e-9) << where;
-        if (!platform::placed_in_twips(*widget)) continue;
-        const QRect expected = platform::twips_rect(
-            platform::left_twips(widget), platform::top_twips(widget),
-            platform::width_twips(widget), platform::height_twips(widget), zoom);
+        if (!w.twips.contains(name)) continue;
+        // Placed at the design's twips, converted at this zoom.
+        const QRect& t = w.twips.at(name);
+        const QRect expected = platform::twips_rect(t.x(), t.y(), t.width(), t.height(), zoom);
         if (qobject_cast<const platform::AutoSizeLabel*>(widget) == nullptr) {
           EXPECT_EQ(widget->geometry(), expected) << where;
           // Within a pixel of the design scaled: the twips are the design's, not re-measured.

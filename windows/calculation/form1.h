@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "engine/module1.h"
 #include "engine/solve_equation.h"
@@ -156,6 +157,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // The text of right-side cell `index` as the row shows it lying flat: a stacked fraction's
   // numerator with the "/" that stacking took from it (saving writes the row so).
   QString flat_right_text(int index) const;
+  // One side's row as it lies flat: cell 0 and the shown cells after it, the last of them the
+  // end cell (form1_shown_equation.cpp).
+  std::vector<DisplayCell> flat_row(const char* side) const;
   void L_keisu_Click(int index);
   void R_keisu_Click(int index);
 

@@ -157,18 +157,14 @@ void Form1::hide_fraction_lines() {
 // before as measured at the new zoom; the fraction view then takes again the steps it took
 // since the row last lay flat.
 void Form1::place_rows_again() {
-  const auto shown_cells = [this](const char* side, bool right) {
-    std::vector<DisplayCell> cells;
-    // The last label shown is the end of the row; a row of one label has no cells to place.
-    for (int i = 0; i < kLastLabel && !element<QLabel>(side, i + 1).isHidden(); ++i) {
-      const auto& label = element<QLabel>(side, i);
-      cells.push_back({right ? flat_right_text(i) : label.text(),
-                       platform::designed_points(label) == kSmallCellPoints});
-    }
+  // The cells before the row's end cell; a row of one label has none to place.
+  const auto shown_cells = [this](const char* side) {
+    std::vector<DisplayCell> cells = flat_row(side);
+    cells.pop_back();
     return cells;
   };
-  if (const auto left = shown_cells("L_keisu", false); !left.empty()) show_left_side(left);
-  if (const auto right = shown_cells("R_keisu", true); !right.empty()) {
+  if (const auto left = shown_cells("L_keisu"); !left.empty()) show_left_side(left);
+  if (const auto right = shown_cells("R_keisu"); !right.empty()) {
     const FlatFractionState flat = flat_fraction_state_;
     show_right_side(right);
     frac_step_ = flat.step;

@@ -17,24 +17,31 @@ namespace zarukusu {
 
 namespace {
 
-// The cells of one side's row as it lies flat: cell 0 and the shown cells after it, the last
-// of them the end cell. The row is found by what is shown, not by the first empty text: an empty
-// term can end a cell in the middle of a row (6÷×2), and the cells after it belong to the side.
-// A side that shows only cell 0 has the empty cell 1 as its end.
+// The cells of one side's row as the file keeps them. A side that shows only cell 0 has the
+// empty cell 1 as its end.
 std::vector<files::LabelRecord> side_cells(const Form1& form, const char* side) {
-  const bool right = std::string_view(side) == "R_keisu";
   std::vector<files::LabelRecord> cells;
-  for (int i = 0; i < kCells; ++i) {
-    const auto& label = form.element<QLabel>(side, i);
-    if (i > 0 && label.isHidden()) break;
-    cells.push_back({right ? form.flat_right_text(i) : label.text(),
-                     files::is_small_label(platform::designed_points(label))});
-  }
+  for (const Form1::DisplayCell& cell : form.flat_row(side))
+    cells.push_back({cell.text, cell.small});
   if (cells.size() == 1) cells.push_back({});
   return cells;
 }
 
 }  // namespace
+
+// The row is found by what is shown, not by the first empty text: an empty term can end a cell
+// in the middle of a row (6÷×2), and the cells after it belong to the side.
+std::vector<Form1::DisplayCell> Form1::flat_row(const char* side) const {
+  const bool right = std::string_view(side) == "R_keisu";
+  std::vector<DisplayCell> cells;
+  for (int i = 0; i < kCells; ++i) {
+    const auto& label = element<QLabel>(side, i);
+    if (i > 0 && label.isHidden()) break;
+    cells.push_back({right ? flat_right_text(i) : label.text(),
+                     files::is_small_label(platform::designed_points(label))});
+  }
+  return cells;
+}
 
 files::ExpressionFile Form1::shown_equation() const {
   files::ExpressionFile file = files::capture_record(program_.record());
