@@ -18,6 +18,8 @@ void Program::set_left_fixed_mode() {
     return;  // neither: a broken record, which no window shows as a mode
   }
   session_.forget_left_side();
+  // The unknown's button shows its own caption again until the next offer.
+  session_.withdraw_offered_name();
   form1().show_mode();
   form2().show_mode();
 }

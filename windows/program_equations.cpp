@@ -17,7 +17,8 @@ namespace zarukusu {
 
 QString Program::post_equation(const QString& left, const QString& right) {
   std::array<QString, kVarSlots> names;
-  for (int v = 0; v < kVarSlots; ++v) names[static_cast<std::size_t>(v)] = form2().variable_name(v);
+  for (int v = 0; v < kVarSlots; ++v)
+    names[static_cast<std::size_t>(v)] = session_.variable_name(v);
   return form1().post_equation(left, right, names);
 }
 
@@ -45,7 +46,7 @@ bool Program::open_equation(const OpenedEquation& opened) {
   const int var_count = static_cast<int>(file.variables.size());
   for (int v = 0; v < var_count && v < kVarSlots; ++v) {
     const QString& name = file.variables[static_cast<std::size_t>(v)].name;
-    calculation.set_variable_name(v, name);
+    session_.name_button(v, name);
     assembly.show_variable_key_name(v, name);
   }
 
@@ -53,7 +54,7 @@ bool Program::open_equation(const OpenedEquation& opened) {
   // carries a name from an earlier equation is shown and listed too.
   std::array<QString, kVarSlots> names;
   for (int v = 0; v < kVarSlots; ++v) {
-    names[static_cast<std::size_t>(v)] = calculation.variable_name(v);
+    names[static_cast<std::size_t>(v)] = session_.button_name(v);
   }
   calculation.post_equation(opened.left_text, opened.right_text, names);
   return true;

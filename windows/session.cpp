@@ -40,4 +40,41 @@ void Session::choose_variable(int slot) {
   variable_chosen_ = true;
 }
 
+const QString& Session::button_name(int slot) const {
+  check_slot(slot);
+  return button_names_[static_cast<std::size_t>(slot)];
+}
+
+bool Session::button_shown(int slot) const {
+  check_slot(slot);
+  return buttons_shown_[static_cast<std::size_t>(slot)];
+}
+
+void Session::post_button(int slot, const QString& name) {
+  check_slot(slot);
+  const auto s = static_cast<std::size_t>(slot);
+  buttons_shown_[s] = !name.isEmpty();
+  if (!name.isEmpty()) button_names_[s] = name;
+}
+
+void Session::name_button(int slot, const QString& name) {
+  check_slot(slot);
+  button_names_[static_cast<std::size_t>(slot)] = name;
+}
+
+bool Session::offer_next_unknown() {
+  if (!button_shown(next_unknown_)) return false;
+  offered_unknown_ = next_unknown_;
+  offered_name_ = button_name(next_unknown_);
+  // Round to the first; a variable erased in the middle leaves a gap the offer steps over.
+  for (int step = 1; step < kVarSlots; ++step) {
+    const int next = (offered_unknown_ + step) % kVarSlots;
+    if (button_shown(next)) {
+      next_unknown_ = next;
+      break;
+    }
+  }
+  return true;
+}
+
 }  // namespace zarukusu

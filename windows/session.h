@@ -47,6 +47,33 @@ class Session {
   void choose_variable(int slot);
   void forget_chosen_variable() { variable_chosen_ = false; }
 
+  // The calculation window's variable buttons: the name each carries and whether it is shown.
+  // They are the keypad's names as the equation on display was posted or opened with them, so
+  // they can differ from variable_name until the next post; a hidden button keeps its name, and
+  // an equation opened later shows it again (Program::open_equation).
+  const QString& button_name(int slot) const;
+  bool button_shown(int slot) const;
+  // A post: a button with a name is shown with it, one without is hidden and keeps its old name.
+  void post_button(int slot, const QString& name);
+  // The name alone, shown or not.
+  void name_button(int slot, const QString& name);
+
+  // The unknown "変数選択" offers: -1 before its first offer.
+  int offered_unknown() const { return offered_unknown_; }
+  // The name the unknown's button shows for the offer; empty before the first offer and after a
+  // mode switch, where the button shows its own caption until the next offer.
+  const QString& offered_name() const { return offered_name_; }
+  // Offers the next variable in turn when its button is shown (false, and nothing changes, when
+  // it is not); the offer after it is fixed now, among the buttons shown now, so buttons shown
+  // later do not move it.
+  bool offer_next_unknown();
+  void withdraw_offered_name() { offered_name_.clear(); }
+
+  // An equation is on display whole, as posted or opened: the fraction view and "式をコピー"
+  // work on it. "戻す" takes it back.
+  bool equation_posted() const { return equation_posted_; }
+  void set_equation_posted(bool posted) { equation_posted_ = posted; }
+
  private:
   static void check_slot(int slot);
 
@@ -56,6 +83,12 @@ class Session {
   QString digits_;
   int chosen_variable_ = 0;
   bool variable_chosen_ = false;
+  std::array<QString, kVarSlots> button_names_{};
+  std::array<bool, kVarSlots> buttons_shown_{};
+  int offered_unknown_ = -1;
+  int next_unknown_ = 0;
+  QString offered_name_;
+  bool equation_posted_ = false;
 };
 
 }  // namespace zarukusu

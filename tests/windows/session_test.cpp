@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "windows/assembly/assembly_test.h"
@@ -28,6 +29,35 @@ TEST(Session, NamesCountUpToTheLastNamedSlot) {
   EXPECT_THROW(session.variable_name(13), std::out_of_range);
   EXPECT_THROW(session.set_variable_name(-1, "x"), std::out_of_range);
   EXPECT_THROW(session.choose_variable(13), std::out_of_range);
+}
+
+TEST(Session, ButtonsKeepTheirNamesWhileHiddenAndTheOfferStepsOverHiddenOnes) {
+  Session session;
+  EXPECT_FALSE(session.offer_next_unknown());  // no button shown
+  EXPECT_EQ(session.offered_unknown(), -1);
+  for (const auto& [slot, name] : {std::pair{0, "a"}, {1, "b"}, {2, "c"}}) {
+    session.post_button(slot, name);
+  }
+  session.post_button(1, {});  // b erased: hidden, its name kept for a later opening
+  EXPECT_FALSE(session.button_shown(1));
+  EXPECT_EQ(session.button_name(1), "b");
+
+  std::vector<int> offered;
+  for (int click = 0; click < 3; ++click) {
+    ASSERT_TRUE(session.offer_next_unknown());
+    offered.push_back(session.offered_unknown());
+  }
+  EXPECT_EQ(offered, (std::vector<int>{0, 2, 0}));
+  EXPECT_EQ(session.offered_name(), "a");
+  session.withdraw_offered_name();
+  EXPECT_EQ(session.offered_name(), "");
+  EXPECT_EQ(session.offered_unknown(), 0);  // the unknown stays; only its caption goes
+
+  // The next offer was fixed among the buttons shown then: c hidden now stops it.
+  session.post_button(2, {});
+  EXPECT_FALSE(session.offer_next_unknown());
+  EXPECT_EQ(session.offered_unknown(), 0);
+  EXPECT_THROW(session.post_button(kVarSlots, "x"), std::out_of_range);
 }
 
 // A step a person takes: keys on the keypad, a button of either window, the mode's menu item.

@@ -41,8 +41,6 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void zoom_changed() override;
 
   // What the other windows ask of the keypad (form2_commit.cpp).
-  // The right side is committed: "右辺" is disabled until "戻す".
-  bool right_side_committed() const;
   // "右辺" and "左辺" as the session's committed sides and the mode allow.
   void show_sides();
   void set_undo_enabled(bool enabled);  // "戻す"

@@ -50,10 +50,6 @@ void Form2::connect_commit_handlers() {
   });
 }
 
-bool Form2::right_side_committed() const {
-  return program_.session().right_committed();
-}
-
 void Form2::show_sides() {
   const Session& session = program_.session();
   Command2_->setEnabled(!session.right_committed());
@@ -153,8 +149,9 @@ void Form2::Command3_Click() {
 void Form2::Command7_Click() {
   Form1& calculation = program_.form1();
   program_.session().take_back_sides();
+  program_.session().set_equation_posted(false);
   show_sides();
-  calculation.set_fraction_enabled(false);
+  calculation.show_equation_posted();
   state_.right_text.clear();
   state_.left_text.clear();
   // In left-side-fixed mode the placeholder stays as the left side.

@@ -104,10 +104,8 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // No variable is chosen for a value any more: the value box and its captions are emptied.
   void forget_chosen_variable();
 
-  // The variable buttons: the name on button `v`, and whether it is shown.
-  QString variable_name(int v) const;
-  void set_variable_name(int v, const QString& name);
-  bool variable_shown(int v) const;
+  // The variable buttons as the session names and shows them (Session::button_name).
+  void show_variable_buttons();
   // The name of the variable chosen for a value; empty when none is.
   QString chosen_variable_name() const;
   // The name of the unknown the equation is solved for, when it names a shown variable button;
@@ -115,11 +113,12 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   QString unknown_name() const;
   // Posts an equation, its sides written in one line: a rule, "left=right" and the variables
   // line to the history, each button with a name in `names` shown with it (a button without one
-  // hidden), and the fraction key enabled. Returns the variables line, "(a=1.5/b=2)".
+  // hidden), and the equation marked whole. Returns the variables line, "(a=1.5/b=2)".
   QString post_equation(const QString& left, const QString& right,
                         const std::array<QString, kVarSlots>& names);
-  // The fraction key beside "分数表示→" (Command3).
-  void set_fraction_enabled(bool enabled);
+  // The fraction key beside "分数表示→" (Command3) and "式をコピー", enabled exactly while the
+  // session has an equation on display whole.
+  void show_equation_posted();
   // Shows the mode the record holds: the placeholder of the left side, the caption of the
   // unknown's button and the check mark of "左辺を固定".
   void show_mode();
@@ -256,14 +255,11 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   QStringList stored_history_;
   // None when the file could neither be read nor set aside: this run keeps no history.
   std::optional<files::HistoryFile> history_file_;
-  std::int16_t next_unknown_ = 0;  // the variable "変数選択" offers at its next click
-  // The variable "変数選択" offers as the unknown; none until it is first clicked.
-  int offered_unknown_ = -1;
-  // The slot of the variable button shown after `slot`, round to the first: a variable erased
-  // in the middle leaves a gap the offer steps over.
-  int next_shown_variable(int slot) const;
   // The unknown the computation and the right click of "変数選択" work on.
   int offered_unknown() const;
+  // The caption of the unknown's button: "右辺" in the left-side-fixed mode, otherwise the
+  // offered variable's name, or its own caption before an offer.
+  QString unknown_caption() const;
   // Answer shows what the engine's solve returned (form1_compute.cpp).
   void show_solution(const SolveResult& result);
   // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other

@@ -59,10 +59,10 @@ bool Form1::left_fixed_mode() const {
 }
 
 void Form1::hensu_Click(int index) {
-  const auto& button = hensu_[index];
   const Module1& m = program_.record();
-  program_.session().choose_variable(index);
-  Label4_->setText(button.text() + QStringLiteral("＝"));
+  Session& session = program_.session();
+  session.choose_variable(index);
+  Label4_->setText(session.button_name(index) + QStringLiteral("＝"));
   Label5_->setText(QString::fromStdString(m.var_detail[index]));
   auto& text1 = *Text1_;
   text1.setText(shown_value(m.var_value[index]));
@@ -78,8 +78,7 @@ void Form1::Text1_GotFocus() {
 
 void Form1::Text1_KeyDown(int key_code) {
   if (key_code != kKeyDown) return;
-  auto& first_button = hensu_[0];
-  if (!first_button.isHidden()) first_button.setFocus();
+  if (program_.session().button_shown(0)) hensu_[0].setFocus();
 }
 
 void Form1::Text1_LostFocus() {
@@ -100,9 +99,9 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     // computation that reached none says so as the answer box does for a value that is no
     // number, never with the older answer still in view.
     const int chosen = program_.session().chosen_variable();
-    QString line = variable_name(chosen) + QStringLiteral("=") +
+    QString line = program_.session().button_name(chosen) + QStringLiteral("=") +
                    shown_value(program_.record().var_value[chosen]) + QStringLiteral("→");
-    if (!fixed) line += Command1_->text() + QStringLiteral("=");
+    if (!fixed) line += unknown_caption() + QStringLiteral("=");
     const QString result =
         answered_ ? answer_text_ : shown_value(std::numeric_limits<double>::quiet_NaN());
     add_history_line(line + result + roots_note_);
@@ -122,27 +121,21 @@ void Form1::Command1_Click() {
     compute_right_side();
     return;
   }
-  const auto& offered = hensu_[next_unknown_];
-  if (offered.isHidden()) return;
+  if (!program_.session().offer_next_unknown()) return;
   Command2_->setEnabled(true);
-  Command1_->setText(offered.text());
-  offered_unknown_ = next_unknown_;
-  // The next offer is fixed now, among the variables shown now: variables shown later (another
-  // equation opened, a variable added) do not move it.
-  next_unknown_ = static_cast<std::int16_t>(next_shown_variable(next_unknown_));
-}
-
-int Form1::next_shown_variable(int slot) const {
-  for (int step = 1; step < kVarSlots; ++step) {
-    const int next = (slot + step) % kVarSlots;
-    if (!hensu_[next].isHidden()) return next;
-  }
-  return slot;
+  Command1_->setText(unknown_caption());
 }
 
 int Form1::offered_unknown() const {
   // The variable on the button; before the first offer, the last one defined.
-  return offered_unknown_ >= 0 ? offered_unknown_ : program_.record().var_count - 1;
+  const int offered = program_.session().offered_unknown();
+  return offered >= 0 ? offered : program_.record().var_count - 1;
+}
+
+QString Form1::unknown_caption() const {
+  if (left_fixed_mode()) return QStringLiteral("右辺");
+  const QString& offered = program_.session().offered_name();
+  return offered.isEmpty() ? QStringLiteral("変数選択") : offered;
 }
 
 void Form1::Command1_MouseDown(int button) {

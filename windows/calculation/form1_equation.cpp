@@ -46,28 +46,28 @@ void Form1::forget_chosen_variable() {
   Label5_->clear();
 }
 
-QString Form1::variable_name(int v) const {
-  return hensu_[v].text();
-}
-
-void Form1::set_variable_name(int v, const QString& name) {
-  hensu_[v].setText(name);
-}
-
-bool Form1::variable_shown(int v) const {
-  return !hensu_[v].isHidden();
+void Form1::show_variable_buttons() {
+  const Session& session = program_.session();
+  for (int v = 0; v < kVarSlots; ++v) {
+    auto& button = hensu_[v];
+    button.setText(session.button_name(v));
+    button.setVisible(session.button_shown(v));
+  }
 }
 
 QString Form1::chosen_variable_name() const {
-  if (!program_.session().variable_chosen()) return {};
-  return variable_name(program_.session().chosen_variable());
+  const Session& session = program_.session();
+  if (!session.variable_chosen()) return {};
+  return session.button_name(session.chosen_variable());
 }
 
 QString Form1::unknown_name() const {
   if (program_.left_fixed()) return {};
-  const QString offered = Command1_->text();
+  // The name the button shows, when a shown variable carries it.
+  const QString offered = unknown_caption();
+  const Session& session = program_.session();
   for (int i = 0; i < kVarSlots; ++i) {
-    if (variable_shown(i) && variable_name(i) == offered) return offered;
+    if (session.button_shown(i) && session.button_name(i) == offered) return offered;
   }
   return {};
 }
@@ -81,37 +81,33 @@ QString Form1::post_equation(const QString& left, const QString& right,
   history.addItem(left + '=' + right);
 
   const Module1& r = program_.record();
+  Session& session = program_.session();
   QString vars = QStringLiteral("(");
   for (int v = 0; v < kVarSlots; ++v) {
-    auto& button = hensu_[v];
     const QString& name = names[static_cast<std::size_t>(v)];
-    if (name.isEmpty()) {
-      button.hide();
-      continue;
-    }
-    button.setText(name);
-    button.show();
+    session.post_button(v, name);
+    if (name.isEmpty()) continue;
     vars += name + '=' + number_shown(r, r.var_value[static_cast<std::size_t>(v)]) + '/';
   }
+  show_variable_buttons();
   if (vars.endsWith('/')) vars.chop(1);
   vars += ')';
   history.addItem(vars);
 
-  set_fraction_enabled(true);
+  session.set_equation_posted(true);
+  show_equation_posted();
   return vars;
 }
 
 QString Form1::equation_line() const {
-  // The fraction key is enabled exactly while an equation is complete.
-  if (!Command3_->isEnabledTo(this) || equation_right_.isEmpty()) return {};
+  if (!program_.session().equation_posted() || equation_right_.isEmpty()) return {};
   // The left side of this mode is only the value sought.
   if (program_.left_fixed()) return equation_right_;
   return equation_left_ + '=' + equation_right_;
 }
 
-void Form1::set_fraction_enabled(bool enabled) {
-  // The key is enabled exactly while an equation is complete, and so is its copy.
-  Command3_->setEnabled(enabled);
+void Form1::show_equation_posted() {
+  Command3_->setEnabled(program_.session().equation_posted());
   refresh_copy_equation();
 }
 

@@ -59,16 +59,14 @@ void Form1::end_Click() {
 void Form1::default_Click() {
   program_.set_left_fixed_mode();
 
-  // With the right side committed, the variable buttons follow the assembly window's keys.
-  Form2& form2 = program_.form2();
-  if (!form2.right_side_committed()) return;
+  // With the right side committed, the variable buttons follow the keypad's names.
+  Session& session = program_.session();
+  if (!session.right_committed()) return;
   for (int i = 0; i < kVarSlots; ++i) {
-    const QString name = form2.variable_name(i);
-    if (name.isEmpty()) continue;
-    auto& button = hensu_[i];
-    button.setText(name);
-    button.show();
+    const QString& name = session.variable_name(i);
+    if (!name.isEmpty()) session.post_button(i, name);
   }
+  show_variable_buttons();
 }
 
 }  // namespace zarukusu

@@ -33,14 +33,13 @@ void Form1::show_mode() {
       left_cell.raise();
     }
     Command2_->setEnabled(false);
-    unknown_button.setText(QStringLiteral("右辺"));
   } else {
     if (left_cell.text() == kPlaceholder) {
       platform::move_twips(&left_cell, kClearedLeft, kCellTop);
       left_cell.setText(QString());
     }
-    unknown_button.setText(QStringLiteral("変数選択"));
   }
+  unknown_button.setText(unknown_caption());
   default_->setChecked(program_.left_fixed());
 }
 

@@ -49,7 +49,7 @@ files::ExpressionFile Form1::shown_equation() const {
   file.left_labels = side_cells(*this, "L_keisu");
   file.left_fixed = program_.left_fixed();
   for (std::size_t v = 0; v < file.variables.size(); ++v) {
-    file.variables[v].name = variable_name(static_cast<int>(v));
+    file.variables[v].name = program_.session().button_name(static_cast<int>(v));
   }
   return file;
 }

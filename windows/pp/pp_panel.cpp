@@ -14,6 +14,7 @@
 #include "platform/enter_moves_on.h"
 #include "platform/events.h"
 #include "windows/calculation/form1.h"
+#include "windows/program.h"
 
 namespace zarukusu::pp {
 
@@ -59,9 +60,9 @@ void PpPanel::pp_Click() {
 
 void PpPanel::ModeOption_Click(int index) {
   ModeOption_[index].setChecked(true);
-  const bool continuous = index == kContinuous;
-  Label2_->setText(continuous ? QStringLiteral("から") : QStringLiteral("のとき"));
-  for (const char* name : kRangeControls) control<QWidget>(name).setVisible(continuous);
+  continuous_ = index == kContinuous;
+  Label2_->setText(continuous_ ? QStringLiteral("から") : QStringLiteral("のとき"));
+  for (const char* name : kRangeControls) control<QWidget>(name).setVisible(continuous_);
 }
 
 bool PpPanel::variable_picked() const {
@@ -69,12 +70,13 @@ bool PpPanel::variable_picked() const {
 }
 
 void PpPanel::Command6_Click() {
-  if (!form1_.variable_shown(pp_var_cursor_)) return;
-  Command6_->setText(form1_.variable_name(pp_var_cursor_));
+  const Session& session = program_.session();
+  if (!session.button_shown(pp_var_cursor_)) return;
+  Command6_->setText(session.button_name(pp_var_cursor_));
   variable_picked_ = true;
   form1_.hensu_Click(pp_var_cursor_);
   ++pp_var_cursor_;
-  if (pp_var_cursor_ >= kVarSlots || !form1_.variable_shown(pp_var_cursor_)) pp_var_cursor_ = 0;
+  if (pp_var_cursor_ >= kVarSlots || !session.button_shown(pp_var_cursor_)) pp_var_cursor_ = 0;
 }
 
 void PpPanel::Text2_Change() {
@@ -84,11 +86,10 @@ void PpPanel::Text2_Change() {
 void PpPanel::Text2_KeyPress(int& key_ascii) {
   if (!platform::swallow_enter(key_ascii)) return;
   // In one-point mode the next box is hidden: the value box is the last, and Enter runs.
-  auto& next = *Text3_;
-  if (next.isHidden()) {
-    Command7_Click();
+  if (continuous_) {
+    Text3_->setFocus();
   } else {
-    next.setFocus();
+    Command7_Click();
   }
 }
 

@@ -76,8 +76,10 @@ class PpPanel : public QObject, private platform::DesignedControls {
   platform::BoundControl<QLineEdit> Text5_{frame_, "Text5"};
   platform::BoundArray<QRadioButton, 3> ModeOption_{frame_, "ModeOption"};
   std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
-  bool variable_picked_ = false;    // "変数" has picked a variable since the panel was closed
-  std::uint8_t pp_record_no_ = 0;   // the number of the next record of a run
+  // "連続変化" is chosen: the range boxes show, and Enter in the value box moves on to them.
+  bool continuous_ = false;
+  bool variable_picked_ = false;   // "変数" has picked a variable since the panel was closed
+  std::uint8_t pp_record_no_ = 0;  // the number of the next record of a run
 };
 
 }  // namespace zarukusu::pp

@@ -71,9 +71,8 @@ void CalculationTest::define(int slot, const char* name, float value, const char
   m.var_value[slot] = value;
   m.var_detail[slot] = detail;
   if (m.var_count <= slot) m.var_count = static_cast<std::int16_t>(slot + 1);
-  auto& variable_button = element<QPushButton>(form1(), "hensu", slot);
-  variable_button.setText(QString::fromUtf8(name));
-  variable_button.show();
+  program().session().post_button(slot, QString::fromUtf8(name));
+  form1().show_variable_buttons();
 }
 
 void CalculationTest::define_dependent(int slot, const char* name, std::string_view expression) {

@@ -91,7 +91,8 @@ TEST_F(Form1EntryTest, AGapAmongTheVariablesIsSteppedOverAndTheShownOneIsTheUnkn
   define(1, "b", 0);
   define(2, "c", 5);
   set_equation("a", "c * 2");
-  element<QPushButton>(form1(), "hensu", 1).hide();
+  program().session().post_button(1, {});  // hidden
+  form1().show_variable_buttons();
 
   const QStringList expected = {"a", "c", "a"};
   for (const QString& name : expected) {

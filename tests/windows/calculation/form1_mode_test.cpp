@@ -102,10 +102,11 @@ TEST_F(Form1ModeTest, VariableButtonsTakeTheKeyNamesOnlyOnceTheRightSideIsCommit
     form2().show_variable_key_name(2, "c");
     form2().show_variable_key_name(12, "z");
     // A shown button of a slot without a key name keeps its caption.
-    variable_button(1).setText("x");
-    variable_button(1).show();
-    variable_button(0).setText(QString());
-    variable_button(0).hide();
+    Session& session = program().session();
+    session.post_button(1, "x");
+    session.name_button(0, {});
+    session.post_button(0, {});
+    form1().show_variable_buttons();
 
     mode_item().trigger();
 

@@ -75,7 +75,8 @@ TEST_F(PpPanelTest, VariableButtonCyclesThroughTheShownVariables) {
   }
 
   // A hidden button ends the cycle early.
-  element<QPushButton>(form1(), "hensu", 2).hide();
+  program().session().post_button(2, {});  // hidden
+  form1().show_variable_buttons();
   click("Command6");  // y, the cursor was after x
   click("Command6");  // z is hidden: back to x
   EXPECT_EQ(button("Command6").text(), "x");

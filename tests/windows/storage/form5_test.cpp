@@ -211,8 +211,7 @@ TEST_F(Form5Test, RefusalsWriteNothingAndKeepTheWindowOpen) {
       {"a quote in the file name", "t", "f\"", nullptr, "「\"」と改行を使えません"},
       {"a line break in the title", "one\ntwo", "f", nullptr, "「\"」と改行を使えません"},
       {"a quote in a variable name", "t", "f",
-       [](Program& p) { element<QPushButton>(p.form1(), "hensu", 1).setText("b\""); },
-       "変数「b\"」"},
+       [](Program& p) { p.session().name_button(1, "b\""); }, "変数「b\"」"},
       {"a line break in a detail", "t", "f",
        [](Program& p) { p.record().var_detail[2] = "one\r\ntwo"; }, "変数「y」"},
       // A variable keyed into a side and renamed since: its old name stays in the cells.

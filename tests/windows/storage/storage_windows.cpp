@@ -59,11 +59,11 @@ void show_equation(Program& program, const files::ExpressionFile& equation) {
     const QString name = static_cast<std::size_t>(v) < equation.variables.size()
                              ? equation.variables[static_cast<std::size_t>(v)].name
                              : QString();
-    auto& button = element<QPushButton>(form, "hensu", v);
-    button.setText(name);
-    button.setVisible(!name.isEmpty());
+    program.session().name_button(v, name);
+    program.session().post_button(v, name);
     keys.show_variable_key_name(v, name);
   }
+  form.show_variable_buttons();
   if (equation.left_fixed != (program.record().left_fixed == kTrue)) program.set_left_fixed_mode();
 }
 
