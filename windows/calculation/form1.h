@@ -16,6 +16,7 @@
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
 #include "platform/zoom.h"
+#include "windows/calculation/band_row.h"
 #include "windows/pp/pp_views.h"
 
 class QAction;
@@ -82,7 +83,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void Command9_Click();      // "Close"
   void Command10_Click();     // "Clear": the list only; the file keeps its lines
   void clearhistory_Click();  // "履歴を消す": the list and the file, when the person agrees
-  void List2_DblClick();
+  void List2_DblClick();      // the line to the first free place of the two below the list
   void Takeout_Click(int index);
   // A value as the mode shows it (float_to_text of its float, or fifteen digits in the
   // double-precision mode), or the text saying that the computation failed when the value is not
@@ -138,10 +139,7 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).
-  struct DisplayCell {
-    QString text;
-    bool small = false;  // a cell of an exponent, shown at 8 points instead of 12
-  };
+  using DisplayCell = BandCell;
   // Where the right side's row starts.
   static constexpr int kRightSideLeft = 3000;
   static constexpr int kRowTop = 360;
@@ -153,12 +151,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // Takes both sides off the band; the left side's first cell stays when `keep_left_first`.
   void clear_sides(bool keep_left_first);
   void Command3_Click();  // one step of the fraction view
-  // The text of right-side cell `index` as the row shows it lying flat: a stacked fraction's
-  // numerator with the "/" that stacking took from it (saving writes the row so).
-  QString flat_right_text(int index) const;
-  // One side's row as it lies flat: cell 0 and the shown cells after it, the last of them the
-  // end cell (form1_shown_equation.cpp).
-  std::vector<DisplayCell> flat_row(const char* side) const;
+  // Each side's row as it lies flat, whatever the fraction view stacked (saving writes it so).
+  const BandRow& left_row() const { return left_row_; }
+  const BandRow& right_row() const { return right_row_; }
   void L_keisu_Click(int index);
   void R_keisu_Click(int index);
 
@@ -245,13 +240,16 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   bool left_fixed_mode() const;
   // A value as the record's mode shows it.
   QString shown_value(double value) const;
-  bool commit_value();  // false when the typed text was refused
+  bool commit_value();          // false when the typed text was refused
+  bool value_refused_ = false;  // the last Enter in the value box refused what it held
   void compute_right_side();
   void add_history_line(const QString& line);
   // The history of the earlier starts (form1_history.cpp): read at load and put in the list when
   // the list is made; every line the list takes after them is appended to the file.
   void load_history();
   void keep_history_lines(int first, int last);  // rows of List2
+  // Which of the places Takeout(1) and Takeout(2) hold a line.
+  std::array<bool, 3> takeout_held_{};
   QStringList stored_history_;
   // None when the file could neither be read nor set aside: this run keeps no history.
   std::optional<files::HistoryFile> history_file_;
@@ -281,8 +279,12 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void print_on_background(const QString& line);
   std::uint8_t frac_step_ = 0;   // the fraction the next click handles, from 0
   std::int16_t frac_phase_ = 0;  // 0: the next click stacks; -1: it puts back
+  BandRow left_row_;
+  BandRow right_row_;
   // The right-side cells whose "/" stacking took and putting back has not yet given back.
   std::set<int> slash_taken_;
+  // The fraction lines on display, by the fraction's place in the records, from 0.
+  std::array<bool, kCells> line_shown_{};
   // Where the fraction view stood when the right side last lay flat, and the clicks since.
   struct FlatFractionState {
     std::uint8_t step = 0;

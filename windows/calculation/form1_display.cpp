@@ -45,7 +45,8 @@ void check_fits(std::span<const Form1::DisplayCell> cells) {
 }
 
 // Caption and size of a cell; the label sizes itself to both at once.
-void write_cell(QLabel& label, const Form1::DisplayCell& cell) {
+void write_cell(BandRow& row, QLabel& label, int index, const BandCell& cell) {
+  row.write(index, cell);
   platform::set_designed_points(label, cell.small ? kSmallCellPoints : kCellPoints);
   label.setText(cell.text);
 }
@@ -53,7 +54,8 @@ void write_cell(QLabel& label, const Form1::DisplayCell& cell) {
 // From the first label on, each label of the side right after the previous one; the label after
 // the last cell is the end of the row, shown empty, and labels beyond it, left from a longer
 // side shown before, are taken away.
-void place_row(const Form1& form, const char* side, std::size_t cell_count) {
+void place_row(const Form1& form, BandRow& row, const char* side, std::size_t cell_count) {
+  row.end_at(static_cast<int>(cell_count));
   for (std::size_t j = 0; j < cell_count; ++j) {
     const auto& cell = form.element<QLabel>(side, static_cast<int>(j));
     auto& next = form.element<QLabel>(side, static_cast<int>(j + 1));
@@ -108,9 +110,10 @@ void Form1::show_right_side(std::span<const DisplayCell> cells) {
   hide_fraction_lines();
   platform::move_twips(&R_keisu_[0], kRightSideLeft, kRowTop);
   for (std::size_t j = 0; j < cells.size(); ++j) {
-    write_cell(R_keisu_[static_cast<int>(j)], cells[j]);
+    const int i = static_cast<int>(j);
+    write_cell(right_row_, R_keisu_[i], i, cells[j]);
   }
-  place_row(*this, "R_keisu", cells.size());
+  place_row(*this, right_row_, "R_keisu", cells.size());
 }
 
 void Form1::show_left_side(std::span<const DisplayCell> cells) {
@@ -119,8 +122,9 @@ void Form1::show_left_side(std::span<const DisplayCell> cells) {
   // whatever size the labels had before.
   int width = 0;
   for (std::size_t j = 0; j < cells.size(); ++j) {
-    auto& label = L_keisu_[static_cast<int>(j)];
-    write_cell(label, cells[j]);
+    const int i = static_cast<int>(j);
+    auto& label = L_keisu_[i];
+    write_cell(left_row_, label, i, cells[j]);
     width += width_twips(&label);
   }
   // The sum is a 16-bit whole number of twips; a wider side is held at the largest.
@@ -128,7 +132,7 @@ void Form1::show_left_side(std::span<const DisplayCell> cells) {
 
   auto& first = L_keisu_[0];
   platform::move_twips(&first, left_twips(&*Label6_) - w - kGapBeforeEquals, top_twips(&first));
-  place_row(*this, "L_keisu", cells.size());
+  place_row(*this, left_row_, "L_keisu", cells.size());
 }
 
 void Form1::clear_sides(bool keep_left_first) {
@@ -141,12 +145,15 @@ void Form1::clear_sides(bool keep_left_first) {
   }
   R_keisu_[0].clear();
   if (!keep_left_first) L_keisu_[0].clear();
+  right_row_.take_away(/*keep_first=*/false);
+  left_row_.take_away(keep_left_first);
   // The lines belong to fractions of the side taken away.
   hide_fraction_lines();
 }
 
 void Form1::hide_fraction_lines() {
   for (int i = 0; i <= kLastLabel; ++i) RLine_[i].hide();
+  line_shown_.fill(false);
   // The cells the lines went with are written afresh.
   slash_taken_.clear();
   // The row lies flat: the fraction view starts from here.
@@ -158,13 +165,13 @@ void Form1::hide_fraction_lines() {
 // since the row last lay flat.
 void Form1::place_rows_again() {
   // The cells before the row's end cell; a row of one label has none to place.
-  const auto shown_cells = [this](const char* side) {
-    std::vector<DisplayCell> cells = flat_row(side);
+  const auto cells_before_end = [](const BandRow& row) {
+    std::vector<DisplayCell> cells = row.shown_cells();
     cells.pop_back();
     return cells;
   };
-  if (const auto left = shown_cells("L_keisu"); !left.empty()) show_left_side(left);
-  if (const auto right = shown_cells("R_keisu"); !right.empty()) {
+  if (const auto left = cells_before_end(left_row_); !left.empty()) show_left_side(left);
+  if (const auto right = cells_before_end(right_row_); !right.empty()) {
     const FlatFractionState flat = flat_fraction_state_;
     show_right_side(right);
     frac_step_ = flat.step;
@@ -177,7 +184,7 @@ void Form1::place_rows_again() {
 void Form1::Command11_Click() {
   Form2& assembly = program_.form2();
   // An equation on display (opened from a file, say) can be taken back from the keypad.
-  if (!R_keisu_[0].text().isEmpty()) {
+  if (!right_row_.cell(0).text.isEmpty()) {
     assembly.set_undo_enabled(true);
   }
   assembly.show();

@@ -21,6 +21,7 @@
 #include "windows/calculation/form1.h"
 #include "windows/messages.h"
 #include "windows/mode_numbers.h"
+#include "windows/pp/pp_panel.h"
 #include "windows/program.h"
 
 namespace zarukusu {
@@ -88,7 +89,8 @@ void Form1::Text1_LostFocus() {
 void Form1::Text1_KeyPress(int& key_ascii) {
   if (key_ascii != kKeyEnter || !program_.session().variable_chosen()) return;
 
-  if (commit_value()) {
+  value_refused_ = !commit_value();
+  if (!value_refused_) {
     const bool fixed = left_fixed_mode();
     if (fixed) {
       compute_right_side();
@@ -108,7 +110,7 @@ void Form1::Text1_KeyPress(int& key_ascii) {
   }
 
   // While the PP panel is shown its runs drive this box, and the focus stays where it is.
-  if (Frame2_->isHidden()) {
+  if (pp_panel_ == nullptr || !pp_panel_->is_open()) {
     auto& text1 = *Text1_;
     text1.selectAll();
     text1.setFocus();

@@ -22,14 +22,13 @@ const QString kHistoryRule = QStringLiteral("----------");
 }  // namespace
 
 std::optional<double> Form1::enter_value(const QString& value) {
-  auto& text1 = *Text1_;
-  text1.setText(value);
+  Text1_->setText(value);
   int key_ascii = kKeyEnter;
   Text1_KeyPress(key_ascii);
 
   // A value the chosen variable cannot hold is refused, and the box shows the old value
   // again: nothing was computed at this one.
-  if (program_.session().variable_chosen() && text1.text() != value) return std::nullopt;
+  if (program_.session().variable_chosen() && value_refused_) return std::nullopt;
   // A computation that reached no number may leave an older answer in view, which is not this
   // value's.
   if (!answered_) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 
 #include "engine/module1.h"
 #include "platform/control_table.h"
@@ -57,16 +58,23 @@ struct Fraction {
   int n, l, d, e;
 };
 
+// What the view has done to the row: the numerators' last cells whose "/" it took, and the lines
+// it shows.
+struct Stacked {
+  std::set<int>& slash_taken;
+  std::array<bool, kCells>& line_shown;
+};
+
 class FractionView {
  public:
-  FractionView(const Form1& form, const Module1& record) : record_(record) {
+  FractionView(const Form1& form, const Module1& record, Stacked stacked)
+      : record_(record), row_(form.right_row()), stacked_(stacked) {
     for (int i = 0; i <= kLastCell; ++i) {
       cells_[i] = &form.element<QLabel>("R_keisu", i);
       lines_[i] = &form.element<LineControl>("RLine", i);
     }
-    // The row is R_keisu(0) and the shown labels that follow it; the last of them is the end
-    // cell, and labels after it belong to no row.
-    while (row_end_ < kLastCell && !cells_[row_end_ + 1]->isHidden()) ++row_end_;
+    // The last shown label is the end cell; labels after it belong to no row.
+    row_end_ = row_.shown() - 1;
   }
 
   // Whether the list of records goes on to record k.
@@ -75,25 +83,30 @@ class FractionView {
   // Record k, when it describes fraction k of the row as it lies flat.
   std::optional<Fraction> to_stack(int k) const {
     const std::optional<Fraction> f = in_row(k);
-    if (!f || !cell(f->l).text().endsWith('/')) return std::nullopt;
+    if (!f || !ends_with_slash(f->l)) return std::nullopt;
     return f;
   }
 
   // Record k, when it describes fraction k of the row as the view stacked it.
   std::optional<Fraction> to_put_back(int k) const {
     const std::optional<Fraction> f = in_row(k);
-    if (!f || line(k - 1).isHidden() || cell(f->l).text().endsWith('/')) return std::nullopt;
+    if (!f || !shown(k - 1) || ends_with_slash(f->l)) return std::nullopt;
     return f;
   }
 
-  void stack(const Fraction& f, LineControl& line);
-  // `later_line` is the first line of the fractions after this one.
-  void put_back(const Fraction& f, LineControl& line, int later_line);
-
-  LineControl& line(int i) const { return *lines_.at(static_cast<std::size_t>(i)); }
+  // Fraction `step` of the records (from 0) stacked over its line, and put back.
+  void stack(const Fraction& f, int step);
+  // The lines of the fractions after this one follow the row.
+  void put_back(const Fraction& f, int step);
 
  private:
   QLabel& cell(int i) const { return *cells_.at(static_cast<std::size_t>(i)); }
+  LineControl& line(int i) const { return *lines_.at(static_cast<std::size_t>(i)); }
+  bool shown(int line) const { return stacked_.line_shown.at(static_cast<std::size_t>(line)); }
+  // Cell i as the view shows it ends with "/": the row's text does, and stacking has not taken it.
+  bool ends_with_slash(int i) const {
+    return row_.cell(i).text.endsWith('/') && !stacked_.slash_taken.contains(i);
+  }
 
   // A record whose cells lie in the row in order: the numerator before the denominator, and the
   // row's end cell after both, so that the cells behind the fraction can be found; and after the
@@ -136,19 +149,23 @@ class FractionView {
   }
 
   const Module1& record_;
+  const BandRow& row_;
+  Stacked stacked_;
   std::array<QLabel*, kCells> cells_{};
   std::array<LineControl*, kCells> lines_{};
   int row_end_ = 0;
 };
 
-void FractionView::stack(const Fraction& f, LineControl& line) {
+void FractionView::stack(const Fraction& f, int step) {
   const auto [n, l, d, e] = f;
+  LineControl& line = this->line(step);
   // The numerator is raised by half the height of its tallest cell, all of it alike, so that an
   // exponent keeps its place above the row as in the equation row; the line lies where the
   // middle of that cell was.
   const double raise = tallest_half_height(n, l);
   const std::int16_t y = whole16(top_twips(&cell(l)) + raise);
-  cell(l).setText(cell(l).text().chopped(1));
+  cell(l).setText(row_.cell(l).text.chopped(1));
+  stacked_.slash_taken.insert(l);
   const std::int16_t numerator = width_of(n, l);
   const std::int16_t denominator = width_of(d, e);
   const std::int16_t diff = whole16(numerator - denominator);
@@ -170,43 +187,40 @@ void FractionView::stack(const Fraction& f, LineControl& line) {
   line.setY2(y);
   line.show();
   line.raise();
+  stacked_.line_shown.at(static_cast<std::size_t>(step)) = true;
   for (int i = d + 1; i <= e; ++i) move(i, right_of(i - 1), y);
 
   // The rest of the row closes up to the right end of the line.
   shift_rest(e, -whole16(left_twips(&cell(e + 1)) - line.x2()));
 }
 
-void FractionView::put_back(const Fraction& f, LineControl& line, int later_line) {
+void FractionView::put_back(const Fraction& f, int step) {
   const auto [n, l, d, e] = f;
+  LineControl& line = this->line(step);
   if (n == 0) {
     move(0, Form1::kRightSideLeft, Form1::kRowTop);
   } else {
     move(n, right_of(n - 1), Form1::kRowTop);
   }
   for (int i = n + 1; i <= l; ++i) move(i, right_of(i - 1), top_twips(&cell(i - 1)));
-  cell(l).setText(cell(l).text() + '/');
+  cell(l).setText(row_.cell(l).text);
+  stacked_.slash_taken.erase(l);
   line.hide();
+  stacked_.line_shown.at(static_cast<std::size_t>(step)) = false;
   for (int i = d; i <= e; ++i) move(i, right_of(i - 1), top_twips(&cell(i - 1)));
 
   // The rest of the row, stacked fractions and their lines included, follows the denominator.
   const std::int16_t shift = whole16(right_of(e) - line.x2());
   shift_rest(e, shift);
-  for (int i = later_line; i <= kLastCell; ++i) {
+  for (int i = step + 1; i <= kLastCell; ++i) {
+    if (!shown(i)) continue;
     LineControl& later = this->line(i);
-    if (later.isHidden()) continue;
     later.setX1(later.x1() + shift);
     later.setX2(later.x2() + shift);
   }
 }
 
 }  // namespace
-
-// Told by what the view did to the cell, not by the records: the assembly window may rewrite
-// them while a fraction is stacked.
-QString Form1::flat_right_text(int index) const {
-  const QString text = R_keisu_[index].text();
-  return slash_taken_.contains(index) ? text + '/' : text;
-}
 
 // A record that does not describe the row on display (left from a longer expression, written
 // by a left side, or with halves from different divisions) ends the pass as the end of the list
@@ -217,14 +231,13 @@ void Form1::Command3_Click() {
   ++flat_fraction_state_.clicks;
   const Module1& r = program_.record();
   if (r.frac_num_first[1] == 0) return;  // no division
-  FractionView view(*this, r);
+  FractionView view(*this, r, {slash_taken_, line_shown_});
 
   for (int turn = 0; turn < 3; ++turn) {
     const int k = frac_step_ + 1;
     if (frac_phase_ == kStacking) {
       if (const std::optional<Fraction> f = view.to_stack(k)) {
-        view.stack(*f, view.line(frac_step_));
-        slash_taken_.insert(f->l);
+        view.stack(*f, frac_step_);
         ++frac_step_;
         if (!view.listed(frac_step_ + 1)) {
           frac_phase_ = kPuttingBack;
@@ -236,8 +249,7 @@ void Form1::Command3_Click() {
       frac_phase_ = kPuttingBack;
     } else if (frac_phase_ == kPuttingBack) {
       if (const std::optional<Fraction> f = view.to_put_back(k)) {
-        view.put_back(*f, view.line(frac_step_), frac_step_ + 1);
-        slash_taken_.erase(f->l);
+        view.put_back(*f, frac_step_);
         ++frac_step_;
         if (!view.listed(frac_step_ + 1)) {
           frac_phase_ = kStacking;

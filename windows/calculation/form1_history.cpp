@@ -149,12 +149,14 @@ void Form1::List2_DblClick() {
     if (selected.isEmpty()) return;
     line = selected.front();
   }
-  auto& first = Takeout_[1];
-  QLabel& place = first.text().isEmpty() ? first : Takeout_[2];
-  place.setText(line->text());
+  // The first place while it is free; the second otherwise, written over.
+  const int place = takeout_held_[1] ? 2 : 1;
+  takeout_held_[static_cast<std::size_t>(place)] = !line->text().isEmpty();
+  Takeout_[place].setText(line->text());
 }
 
 void Form1::Takeout_Click(int index) {
+  takeout_held_.at(static_cast<std::size_t>(index)) = false;
   Takeout_[index].clear();
 }
 

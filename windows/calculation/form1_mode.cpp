@@ -27,15 +27,18 @@ void Form1::show_mode() {
   auto& unknown_button = *Command1_;
   if (program_.left_fixed()) {
     // A committed left side stays on display; only an empty cell takes the placeholder.
-    if (left_cell.text().isEmpty()) {
+    if (left_row_.cell(0).text.isEmpty()) {
       platform::move_twips(&left_cell, kPlaceholderLeft, kCellTop);
+      left_row_.set_text(0, kPlaceholder);
       left_cell.setText(kPlaceholder);
       left_cell.raise();
     }
     Command2_->setEnabled(false);
   } else {
-    if (left_cell.text() == kPlaceholder) {
+    // The row holds the placeholder, put there by the mode or by an equation saved in it.
+    if (left_row_.cell(0).text == kPlaceholder) {
       platform::move_twips(&left_cell, kClearedLeft, kCellTop);
+      left_row_.set_text(0, {});
       left_cell.setText(QString());
     }
   }

@@ -54,6 +54,7 @@ void PpPanel::connect_handlers() {
 }
 
 void PpPanel::pp_Click() {
+  open_ = true;
   frame_.raise();
   frame_.show();
 }
@@ -98,6 +99,7 @@ void PpPanel::Text4_KeyPress(int& key_ascii) {
 }
 
 void PpPanel::Command8_Click() {
+  open_ = false;
   frame_.hide();
   Command6_->setText(kVariableCaption);
   variable_picked_ = false;

@@ -52,6 +52,8 @@ class PpPanel : public QObject, private platform::DesignedControls {
   // The views of the PP files (the calculation window's): a continuous run shows its table
   // there, a one-point run adds its row to an open view of its file.
   PpViews& views();
+  // The panel is on display, from its menu item to "Cancel".
+  bool is_open() const { return open_; }
 
  private:
   void connect_handlers();
@@ -78,6 +80,7 @@ class PpPanel : public QObject, private platform::DesignedControls {
   std::int16_t pp_var_cursor_ = 0;  // the variable button "変数" picks next
   // "連続変化" is chosen: the range boxes show, and Enter in the value box moves on to them.
   bool continuous_ = false;
+  bool open_ = false;
   bool variable_picked_ = false;   // "変数" has picked a variable since the panel was closed
   std::uint8_t pp_record_no_ = 0;  // the number of the next record of a run
 };

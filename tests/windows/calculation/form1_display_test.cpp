@@ -44,7 +44,7 @@ TEST_F(Form1DisplayTest, AssemblyButtonOffersTakingBackAnEquationOnDisplay) {
 
   // As after opening a saved equation: cells on display, the keypad never committed.
   assembly.hide();
-  cell("R_keisu", 0).setText("2・x");
+  form1().show_right_side(std::vector<Form1::DisplayCell>{{.text = "2・x"}});
   QTest::mouseClick(&open, Qt::LeftButton);
   EXPECT_TRUE(assembly.isVisible());
   EXPECT_TRUE(control<QPushButton>(assembly, "Command7").isEnabled());

@@ -1,6 +1,7 @@
 // Choosing a variable, typing its value, the value reaching the variables and the equation, and
 // choosing the unknown.
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QSignalSpy>
@@ -280,7 +281,8 @@ TEST_F(Form1EntryTest, EnterSelectsTheValueAgainUnlessThePpPanelIsShown) {
   EXPECT_EQ(QApplication::focusWidget(), &text1());
   EXPECT_EQ(text1().selectedText(), "4");
 
-  control<QGroupBox>(form1(), "Frame2").show();
+  control<QAction>(form1(), "pp").trigger();  // the PP panel
+  ASSERT_TRUE(control<QGroupBox>(form1(), "Frame2").isVisible());
   button("Command11").setFocus();
   type("5");
   press_enter();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
 #include "platform/control_table.h"
 #include "platform/twips.h"
@@ -68,11 +69,9 @@ TEST_F(Form1ModeTest, EmptyLeftSideShowsThePlaceholderUntilTheModeIsSwitchedOff)
 }
 
 TEST_F(Form1ModeTest, CommittedLeftSideStaysOnDisplayInBothDirections) {
-  left_cell().setText("a＋2・b");
-  platform::move_twips(&left_cell(), 1500, 360);
+  form1().show_left_side(std::vector<Form1::DisplayCell>{{.text = "a＋2・b"}});
   const QPoint place = left_cell().pos();
-  auto& next_cell = element<QLabel>(form1(), "L_keisu", 1);
-  next_cell.show();
+  auto& next_cell = element<QLabel>(form1(), "L_keisu", 1);  // the row's end cell
 
   for (bool on : {true, false}) {
     SCOPED_TRACE(on);

@@ -32,6 +32,19 @@ using files::TitleEntry;
 
 using Entries = std::vector<files::TitleEntry>;
 
+// One cell of a row on display rewritten, the rest as shown.
+void rewrite_cell(Form1& form, bool right, int index, const QString& text) {
+  std::vector<Form1::DisplayCell> cells =
+      (right ? form.right_row() : form.left_row()).shown_cells();
+  cells.pop_back();  // the end cell
+  cells.at(static_cast<std::size_t>(index)).text = text;
+  if (right) {
+    form.show_right_side(cells);
+  } else {
+    form.show_left_side(cells);
+  }
+}
+
 class Form5Test : public StorageWindowTest {
  protected:
   Form5& window() {
@@ -216,11 +229,10 @@ TEST_F(Form5Test, RefusalsWriteNothingAndKeepTheWindowOpen) {
        [](Program& p) { p.record().var_detail[2] = "one\r\ntwo"; }, "変数「y」"},
       // A variable keyed into a side and renamed since: its old name stays in the cells.
       {"a quote in a right-side cell", "t", "f",
-       [](Program& p) { element<QLabel>(p.form1(), "R_keisu", 1).setText("2・q\""); },
+       [](Program& p) { rewrite_cell(p.form1(), /*right=*/true, 1, "2・q\""); },
        "式の表示「2・q\"」"},
       {"a quote in a left-side cell", "t", "f",
-       [](Program& p) { element<QLabel>(p.form1(), "L_keisu", 0).setText("q\""); },
-       "式の表示「q\"」"},
+       [](Program& p) { rewrite_cell(p.form1(), /*right=*/false, 0, "q\""); }, "式の表示「q\"」"},
   };
   show_equation(program(), full_sample());
   form1();

@@ -20,27 +20,12 @@ namespace zarukusu::testing {
 
 namespace {
 
-void show_side(Form1& form, const char* side, const std::vector<files::LabelRecord>& labels) {
-  for (int i = 0; i < kCells; ++i) {
-    auto& label = element<QLabel>(form, side, i);
-    if (static_cast<std::size_t>(i) >= labels.size()) {
-      label.clear();
-      label.hide();
-      continue;
-    }
-    const files::LabelRecord& cell = labels[static_cast<std::size_t>(i)];
-    QFont font = label.font();
-    font.setPointSizeF(cell.small ? 8 : 12);
-    label.setFont(font);
-    label.setText(cell.text);
-    if (i > 0) {
-      const auto& previous = element<QLabel>(form, side, i - 1);
-      platform::move_twips(&label,
-                           platform::left_twips(&previous) + platform::width_twips(&previous),
-                           platform::top_twips(&previous));
-    }
-    label.show();
-  }
+// The row as the file lists it, its last label the end cell.
+std::vector<Form1::DisplayCell> row_of(const std::vector<files::LabelRecord>& labels) {
+  std::vector<Form1::DisplayCell> cells;
+  for (const files::LabelRecord& label : labels) cells.push_back({label.text, label.small});
+  if (cells.size() > 1) cells.pop_back();
+  return cells;
 }
 
 QString yes_no(bool value) {
@@ -52,8 +37,8 @@ QString yes_no(bool value) {
 void show_equation(Program& program, const files::ExpressionFile& equation) {
   files::apply_record(equation, program.record());
   Form1& form = program.form1();
-  show_side(form, "R_keisu", equation.right_labels);
-  show_side(form, "L_keisu", equation.left_labels);
+  form.show_right_side(row_of(equation.right_labels));
+  form.show_left_side(row_of(equation.left_labels));
   Form2& keys = program.form2();
   for (int v = 0; v < kVarSlots; ++v) {
     const QString name = static_cast<std::size_t>(v) < equation.variables.size()
