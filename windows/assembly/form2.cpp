@@ -119,9 +119,23 @@ QLabel& Form2::action(int index) const {
   return *label;
 }
 
+const QString& Form2::term_text(int index) const {
+  return term_texts_.at(static_cast<std::size_t>(index));
+}
+
 void Form2::set_term_text(int index, const QString& text) {
   atai(index).setText(text);
+  term_texts_.at(static_cast<std::size_t>(index)) = text;
   atai_Change(index);
+}
+
+const QString& Form2::operator_text(int index) const {
+  return operator_texts_.at(static_cast<std::size_t>(index));
+}
+
+void Form2::set_operator_text(int index, const QString& text) {
+  action(index).setText(text);
+  operator_texts_.at(static_cast<std::size_t>(index)) = text;
 }
 
 void Form2::set_points(QLabel& label, double points) {

@@ -54,6 +54,10 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void show_mode();
   // The hidden digit string: what was typed for the number of the current term.
   QString digits() const;
+  // What term label `index` shows (1 … 20). The label is drawn from it, and every change goes
+  // through set_term_text, keys and tests alike.
+  const QString& term_text(int index) const;
+  void set_term_text(int index, const QString& text);
 
   // Handlers.
   void command_Click(int index);  // number keys 0 … 9, the point key 10
@@ -127,7 +131,9 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   Module1& record();
   QLabel& atai(int index) const;
   QLabel& action(int index) const;
-  void set_term_text(int index, const QString& text);  // every change of a term label
+  // What operator label `index` shows; the label is drawn from it.
+  const QString& operator_text(int index) const;
+  void set_operator_text(int index, const QString& text);
   void set_digits(const QString& digits);
   void set_number_keys_enabled(bool enabled);
   bool number_keys_enabled() const;
@@ -172,6 +178,8 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   platform::BoundArray<QPushButton, kVarSlots> kou_{*this, "kou"};
   std::array<QLabel*, kCells> atai_{};
   std::array<QLabel*, kCells> action_{};
+  std::array<QString, kCells> term_texts_{};
+  std::array<QString, kCells> operator_texts_{};
   double designed_term_points_ = 0;  // of a term label never used
   bool number_keys_enabled_ = true;  // the digit keys take digits (not on a power's placeholder)
   Form2State state_;

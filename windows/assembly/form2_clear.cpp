@@ -22,7 +22,7 @@ void Form2::Command1_Click() {
     set_term_text(i, {});
     set_points(atai(i), kClearedTermPoints);
     r.buffer.term_value[i] = 0;
-    action(i).clear();
+    set_operator_text(i, {});
     set_points(action(i), kClearedOperatorPoints);
     r.buffer.term_op[i] = 0;
   }

@@ -66,7 +66,7 @@ void Form2::show_variable_key_name(int slot, const QString& name) {
 
 QString Form2::finished_expression_text() {
   const int count = std::clamp<int>(program_.record().buffer.term_count, 1, kMaxTerms);
-  action(count).clear();
+  set_operator_text(count, {});
   return side_text(count);
 }
 
@@ -79,9 +79,9 @@ QString Form2::side_text(int count) const {
   const Module1& r = program_.record();
   QString text;
   for (int i = 1; i <= count; ++i) {
-    text += atai(i).text();
+    text += term_text(i);
     text += r.buffer.term_op[static_cast<std::size_t>(i)] == kOpPowerStart ? kPowerOpen
-                                                                           : action(i).text();
+                                                                           : operator_text(i);
   }
   return text;
 }
@@ -98,7 +98,7 @@ void Form2::Command2_Click() {
     return;
   }
 
-  action(t).clear();
+  set_operator_text(t, {});
   copy_side(r.buffer, r.right);
   program_.session().commit_right();
   show_sides();
@@ -106,7 +106,7 @@ void Form2::Command2_Click() {
     r.frac_den_first[state_.next_den_rec] = state_.cur_cell;
     r.frac_den_last[state_.next_den_rec] = state_.cur_cell;
   }
-  state_.cell_text[state_.cur_cell] += atai(t).text();
+  state_.cell_text[state_.cur_cell] += term_text(t);
   program_.form1().show_right_side(display_cells(state_));
   state_.right_text += side_text(record().buffer.term_count);
 
@@ -118,7 +118,7 @@ void Form2::Command2_Click() {
 
 void Form2::Command3_Click() {
   // An expression without a first term is no left side: the left side becomes the value sought.
-  if (atai(1).text().isEmpty()) {
+  if (term_text(1).isEmpty()) {
     default_Click();
     state_.left_text = kSolvedFor;
     post_equation();
@@ -132,11 +132,11 @@ void Form2::Command3_Click() {
 
   Module1& r = record();
   const int t = r.buffer.term_count;
-  action(t).clear();
+  set_operator_text(t, {});
   copy_side(r.buffer, r.left);
   program_.session().commit_left();
   show_sides();
-  state_.cell_text[state_.cur_cell] += atai(t).text();
+  state_.cell_text[state_.cur_cell] += term_text(t);
   program_.form1().show_left_side(display_cells(state_));
   state_.left_text += side_text(record().buffer.term_count);
 

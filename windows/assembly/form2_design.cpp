@@ -7,6 +7,7 @@
 #include "platform/control_table.h"
 #include "platform/menu_builder.h"
 #include "windows/assembly/form2.h"
+#include "windows/assembly/function_captions.h"
 
 namespace zarukusu {
 
@@ -75,21 +76,21 @@ const std::array kDesign = {
 
     // Function and bracket keys; the index is the function code, 8 closes a group.
     ControlSpec{.name = "Frame3", .kind = ControlKind::Frame, .caption = "関数", .left = 1800, .top = 2160, .width = 2655, .height = 2175},
-    function_key("func(9)", "√(", 120, 360),
-    function_key("func(7)", "(", 960, 360),
-    function_key("func(8)", ")", 1800, 360),
-    function_key("func(1)", "sin(", 120, 720),
-    function_key("func(2)", "cos(", 960, 720),
-    function_key("func(3)", "tan(", 1800, 720),
-    function_key("func(4)", "log(", 120, 1080),
-    function_key("func(5)", "ln(", 960, 1080),
-    function_key("func(6)", "exp(", 1800, 1080),
-    function_key("func(10)", "sin-1(", 120, 1440),
-    function_key("func(11)", "cos-1(", 960, 1440),
-    function_key("func(12)", "tan-1(", 1800, 1440),
-    function_key("func(13)", "Hsin(", 120, 1800),
-    function_key("func(14)", "Hcos(", 960, 1800),
-    function_key("func(15)", "Htan(", 1800, 1800),
+    function_key("func(9)", kFunctionCaptions[kFnSqrt], 120, 360),
+    function_key("func(7)", kFunctionCaptions[kFnBracket], 960, 360),
+    function_key("func(8)", kFunctionCaptions[kFnClose], 1800, 360),
+    function_key("func(1)", kFunctionCaptions[kFnSin], 120, 720),
+    function_key("func(2)", kFunctionCaptions[kFnCos], 960, 720),
+    function_key("func(3)", kFunctionCaptions[kFnTan], 1800, 720),
+    function_key("func(4)", kFunctionCaptions[kFnLog], 120, 1080),
+    function_key("func(5)", kFunctionCaptions[kFnLn], 960, 1080),
+    function_key("func(6)", kFunctionCaptions[kFnExp], 1800, 1080),
+    function_key("func(10)", kFunctionCaptions[kFnAsin], 120, 1440),
+    function_key("func(11)", kFunctionCaptions[kFnAcos], 960, 1440),
+    function_key("func(12)", kFunctionCaptions[kFnAtan], 1800, 1440),
+    function_key("func(13)", kFunctionCaptions[kFnSinh], 120, 1800),
+    function_key("func(14)", kFunctionCaptions[kFnCosh], 960, 1800),
+    function_key("func(15)", kFunctionCaptions[kFnTanh], 1800, 1800),
 
     // Number keys; the index is the digit, 10 the point. Disabling the frame disables them all.
     ControlSpec{.name = "Frame2", .kind = ControlKind::Frame, .caption = "数字", .left = 4680, .top = 2160, .width = 1575, .height = 2175, .back_color = kGrey},

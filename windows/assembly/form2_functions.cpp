@@ -8,6 +8,7 @@
 
 #include "platform/message_box.h"
 #include "windows/assembly/form2.h"
+#include "windows/assembly/function_captions.h"
 #include "windows/messages.h"
 
 namespace zarukusu {
@@ -22,7 +23,7 @@ bool Form2::refuse_after_closing_bracket() {
 void Form2::func_Click(int index) {
   Module1& r = record();
   const int t = r.buffer.term_count;
-  const QString caption = func_[index].text();
+  const QString caption = function_caption(index);
 
   if (index == kFnClose) {
     if (r.buffer.group_count >= state_.groups_opened) {
@@ -36,7 +37,7 @@ void Form2::func_Click(int index) {
       return;
     }
     set_digits({});
-    set_term_text(t, atai(t).text() + caption);
+    set_term_text(t, term_text(t) + caption);
     const int slot = r.buffer.group_count + 1;
     r.buffer.group_last[slot] = static_cast<std::int16_t>(t);
     r.buffer.group_count = static_cast<std::int16_t>(slot);
@@ -56,7 +57,7 @@ void Form2::func_Click(int index) {
       return;
     }
     set_digits({});
-    set_term_text(t, atai(t).text() + caption);
+    set_term_text(t, term_text(t) + caption);
     for (int slot = outermost - 1; slot > r.buffer.group_count; --slot) {
       r.buffer.group_first[slot + 1] = r.buffer.group_first[slot];
       r.buffer.group_func[slot + 1] = r.buffer.group_func[slot];

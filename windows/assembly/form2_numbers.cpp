@@ -34,7 +34,7 @@ void Form2::command_Click(int index) {
     state_.entry_kind = kEntryPlain;
   } else {
     set_digits(digits() + typed);
-    set_term_text(t, atai(t).text() + typed);
+    set_term_text(t, term_text(t) + typed);
     if (index == kPointKey) return;
   }
 
@@ -57,7 +57,7 @@ bool Form2::remove_last_digit() {
   Module1& r = record();
   const int t = r.buffer.term_count;
   set_digits(typed.chopped(1));
-  set_term_text(t, atai(t).text().chopped(1));
+  set_term_text(t, term_text(t).chopped(1));
   // Fewer digits never leave the range the longer number fitted.
   r.buffer.term_value[t] = number_kept(r, text_to_number(digits().toStdString())).value_or(0);
   return true;
@@ -71,7 +71,7 @@ void Form2::report_overflow() {
 }
 
 void Form2::atai_Change(int /*index*/) {
-  const bool expression_started = !atai(1).text().isEmpty();
+  const bool expression_started = !term_text(1).isEmpty();
   Command5_->setEnabled(expression_started);
   Command4_->setEnabled(expression_started);
 }

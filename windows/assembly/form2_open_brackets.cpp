@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "windows/assembly/form2.h"
+#include "windows/assembly/function_captions.h"
 #include "windows/messages.h"
 #include "windows/program.h"
 
@@ -46,7 +47,7 @@ bool Form2::refuse_open_bracket() {
     case OpenBracket::Group: {
       const Module1& r = program_.record();
       const int code = r.buffer.group_func[r.buffer.group_count + 1];
-      texts::show(texts::kGroupOpen, {func_[code].text()});
+      texts::show(texts::kGroupOpen, {function_caption(code)});
       return true;
     }
     case OpenBracket::Power:

@@ -144,7 +144,7 @@ void Form2::para_Click(int index) {
   QLabel& term = atai(t);
   const OperatorKey key{
       .code = static_cast<std::int16_t>(index),
-      .term = term.text(),
+      .term = term_text(t),
       .label = kOperatorLabels.at(static_cast<std::size_t>(index)),
       .previous = t > 1 ? r.buffer.term_op[t - 1] : std::int16_t{kOpNone},
       .top_level = at_top_level(),
@@ -167,7 +167,7 @@ void Form2::para_Click(int index) {
                        top_twips(&term) + kOperatorDrop);
   op.show();
   if (key.term.isEmpty()) r.buffer.term_value[t] = 0;
-  op.setText(key.label);
+  set_operator_text(t, key.label);
 
   static_cast<AssemblyLayout&>(state_) = draft.layout;
   for (const FractionWrite& write : draft.writes) write_fraction(write);

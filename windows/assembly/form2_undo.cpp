@@ -76,7 +76,7 @@ void Form2::push_layout_snapshot() {
 void Form2::Command5_Click() {
   // The stack holds one start per term of this window's expression.
   const int t = static_cast<int>(state_.undo_stack.size());
-  if (!atai(t).text().isEmpty()) {
+  if (!term_text(t).isEmpty()) {
     // Whatever was keyed into the current term goes, function openings included.
     restart_term();
   } else if (t > 1) {
@@ -86,7 +86,7 @@ void Form2::Command5_Click() {
     state_.undo_stack.pop_back();
     restore(state_.undo_stack.back());
     set_term_text(t - 1, {});
-    action(t - 1).clear();
+    set_operator_text(t - 1, {});
   } else {
     restore(state_.undo_stack.back());
   }

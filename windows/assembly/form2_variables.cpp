@@ -60,7 +60,7 @@ void Form2::kou_Click(int index) {
   const int t = r.buffer.term_count;
   // After a function or bracket key the name joins its opening; otherwise it replaces whatever
   // was typed into the term. The digit string stays as it was.
-  set_term_text(t, state_.entry_kind == kEntryFunction ? atai(t).text() + name : name);
+  set_term_text(t, state_.entry_kind == kEntryFunction ? term_text(t) + name : name);
   r.buffer.term_value[t] = r.var_value[static_cast<std::size_t>(index)];
   r.buffer.term_var[t] = static_cast<std::int16_t>(index + 1);
   state_.entry_kind = kEntryVariable;

@@ -33,11 +33,13 @@ void press_keys(Program& program, const Keys& keys) {
       testing::click(element<QPushButton>(window, key.array, key.index));
       continue;
     }
+    // A variable written into the current term as an opened equation may hold it, past the
+    // keys' own checks.
     Module1& r = program.record();
-    auto& label = element<QLabel>(window, "atai", r.buffer.term_count);
-    label.setText(label.text() + QString::fromUtf8(key.name));
-    r.buffer.term_value[r.buffer.term_count] = key.value;
-    r.buffer.term_var[r.buffer.term_count] = static_cast<std::int16_t>(key.index + 1);
+    const int t = r.buffer.term_count;
+    window.set_term_text(t, window.term_text(t) + QString::fromUtf8(key.name));
+    r.buffer.term_value[t] = key.value;
+    r.buffer.term_var[t] = static_cast<std::int16_t>(key.index + 1);
   }
 }
 
