@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <memory>
+#include <span>
 
 #include "engine/engine.h"
+#include "files/expression_file.h"
 #include "platform/message_box.h"
+#include "windows/calculation/band_row.h"
 #include "windows/session.h"
 #include "windows/settings.h"
 #include "windows/variables/variable_windows.h"
@@ -66,6 +70,29 @@ class Program {
   // "標準の大きさ" takes it back to 100; kept for the next start.
   int zoom() const { return window_zoom_.zoom(); }
   void set_zoom(int zoom);
+
+  // The work one window's handler does in another (program_windows.cpp).
+  // A side committed on the keypad, shown on the calculation window's band.
+  void show_right_side(std::span<const BandCell> cells);
+  void show_left_side(std::span<const BandCell> cells);
+  // "戻す": both sides are taken back, the band keeps only the mode's placeholder and the
+  // equation is no longer whole.
+  void take_back_equation();
+  void bring_calculation_forward();
+  // "式の組み立て": the keypad in front; with an equation on display its "戻す" can take it back.
+  void open_keypad(bool equation_on_display);
+  // The calculation window closed by the person: the keypad goes with it and the program ends.
+  void calculation_window_closed();
+  // Both main windows take input, or neither does (while a dialog or a run holds them).
+  void set_windows_enabled(bool enabled);
+  // A variable named outside the keypad: its key, the session and the record's count follow.
+  void name_variable(int slot, const QString& name);
+  // A value stored outside the value box reaches the equation and the box.
+  void variable_value_changed(int slot);
+  // The equation on display as an expression file keeps it.
+  files::ExpressionFile shown_equation();
+  // The keypad's expression in one line, nothing after its current term.
+  QString finished_expression_text();
 
   // The variable settings and substitution windows, loaded at each opening.
   VariableWindows& variable_windows() { return variable_windows_; }

@@ -29,12 +29,6 @@ std::vector<Form1::DisplayCell> display_cells(const Form2State& s) {
   return cells;
 }
 
-void bring_forward(QWidget& window) {
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
 }  // namespace
 
 void Form2::connect_commit_handlers() {
@@ -107,7 +101,7 @@ void Form2::Command2_Click() {
     r.frac_den_last[state_.next_den_rec] = state_.cur_cell;
   }
   state_.cell_text[state_.cur_cell] += term_text(t);
-  program_.form1().show_right_side(display_cells(state_));
+  program_.show_right_side(display_cells(state_));
   state_.right_text += side_text(record().buffer.term_count);
 
   Command1_Click();
@@ -137,7 +131,7 @@ void Form2::Command3_Click() {
   program_.session().commit_left();
   show_sides();
   state_.cell_text[state_.cur_cell] += term_text(t);
-  program_.form1().show_left_side(display_cells(state_));
+  program_.show_left_side(display_cells(state_));
   state_.left_text += side_text(record().buffer.term_count);
 
   Command1_Click();
@@ -147,28 +141,21 @@ void Form2::Command3_Click() {
 
 // The snapshots and the fraction records stay: the next commits overwrite them.
 void Form2::Command7_Click() {
-  Form1& calculation = program_.form1();
-  program_.session().take_back_sides();
-  program_.session().set_equation_posted(false);
-  show_sides();
-  calculation.show_equation_posted();
   state_.right_text.clear();
   state_.left_text.clear();
-  // In left-side-fixed mode the placeholder stays as the left side.
-  const bool left_fixed = program_.left_fixed();
   Command1_Click();
-  calculation.clear_sides(left_fixed);
+  program_.take_back_equation();
   Command7_->setEnabled(false);
 }
 
 void Form2::default_Click() {
   program_.set_left_fixed_mode();
-  if (program_.session().right_committed()) bring_forward(program_.form1());
+  if (program_.session().right_committed()) program_.bring_calculation_forward();
 }
 
 void Form2::post_equation() {
   state_.vars_text = program_.post_equation(state_.left_text, state_.right_text);
-  bring_forward(program_.form1());
+  program_.bring_calculation_forward();
 }
 
 }  // namespace zarukusu

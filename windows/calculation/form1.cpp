@@ -74,10 +74,8 @@ void Form1::connect_hidden_part_handlers() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  // The assembly window's own close only hides it; a window never loaded stays unloaded.
-  if (program_.form2_loaded()) program_.form2().close();
   event->accept();
-  program_.end();
+  program_.calculation_window_closed();
 }
 
 }  // namespace zarukusu

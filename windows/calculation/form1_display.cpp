@@ -182,14 +182,7 @@ void Form1::place_rows_again() {
 }
 
 void Form1::Command11_Click() {
-  Form2& assembly = program_.form2();
-  // An equation on display (opened from a file, say) can be taken back from the keypad.
-  if (!right_row_.cell(0).text.isEmpty()) {
-    assembly.set_undo_enabled(true);
-  }
-  assembly.show();
-  assembly.raise();
-  assembly.activateWindow();
+  program_.open_keypad(/*equation_on_display=*/!right_row_.cell(0).text.isEmpty());
 }
 
 }  // namespace zarukusu

@@ -42,8 +42,7 @@ class BusyWindows {
  public:
   BusyWindows(Program& program, Form1& form1) : program_(program), form1_(form1) {
     form1_.setCursor(Qt::WaitCursor);
-    form1_.setEnabled(false);
-    if (program_.form2_loaded()) program_.form2().setEnabled(false);
+    program_.set_windows_enabled(false);
   }
   ~BusyWindows() { release(); }
   BusyWindows(const BusyWindows&) = delete;
@@ -53,8 +52,7 @@ class BusyWindows {
     if (released_) return;
     released_ = true;
     form1_.unsetCursor();
-    form1_.setEnabled(true);
-    if (program_.form2_loaded()) program_.form2().setEnabled(true);
+    program_.set_windows_enabled(true);
   }
 
  private:

@@ -81,7 +81,7 @@ void Form5::Command1_Click() {
 
   files::ExpressionFile file;
   try {
-    file = program_.form1().shown_equation();
+    file = program_.shown_equation();
   } catch (const files::RecordError& error) {
     texts::show(texts::kNotStorable, {QString::fromUtf8(error.what())});
     return;

@@ -77,16 +77,14 @@ void Form3::Form_Load() {
   // The name, with no favourite picked.
   auto& name = *Combo1_;
   name.setCurrentIndex(-1);
-  name.setEditText(keys.variable_name(v));
+  name.setEditText(program_.session().variable_name(v));
 
-  keys.setEnabled(false);
-  program_.form1().setEnabled(false);
+  program_.set_windows_enabled(false);
 }
 
 void Form3::done(int result) {
   // The unload: the other windows come back, whichever way this one closes.
-  program_.form1().setEnabled(true);
-  form2().setEnabled(true);
+  program_.set_windows_enabled(true);
   QDialog::done(result);
 }
 

@@ -43,9 +43,8 @@ void Form3::Command2_Click() {
 
   const int v = slot();
   const QString name = Combo1_->currentText();
-  Form2& keys = form2();
-  const bool was_free = keys.variable_name(v).isEmpty();
-  keys.set_variable_name(v, name);
+  const bool was_free = program_.session().variable_name(v).isEmpty();
+  program_.name_variable(v, name);
 
   Module1& r = record();
   const auto cell = static_cast<std::size_t>(v);
@@ -56,7 +55,7 @@ void Form3::Command2_Click() {
   // variable erased earlier must not recompute it.
   if (was_free && !name.isEmpty()) r.var_is_expr[cell] = kFalse;
   // The equation computes with the new value at once, as with one typed into the value box.
-  if (value_changed) program_.form1().variable_value_changed(v);
+  if (value_changed) program_.variable_value_changed(v);
 
   accept();
 }

@@ -47,7 +47,7 @@ void Form4::Form_Load() {
   move(keys.pos() +
        QPoint(platform::twips_to_px(kOffsetLeft, zoom), platform::twips_to_px(kOffsetTop, zoom)));
 
-  Label3_->setText(keys.finished_expression_text());
+  Label3_->setText(program_.finished_expression_text());
   value_ = record().calc_result;
 }
 
@@ -67,7 +67,7 @@ void Form4::Command1_Click() {
   const auto slot = static_cast<std::size_t>(v);
 
   // The expression as it stands now: the other windows stay usable while this one is open.
-  program_.form2().set_variable_name(v, Text1_->text());
+  program_.name_variable(v, Text1_->text());
   // As the mode keeps it now: the mode may have changed while the window stood open.
   r.var_value[slot] = number_kept(r, value_).value_or(std::numeric_limits<double>::quiet_NaN());
 
