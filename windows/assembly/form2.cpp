@@ -61,7 +61,6 @@ void Form2::Form_Load() {
 
   atai_[1] = &find_element<QLabel>(*this, "atai", 1);
   action_[1] = &find_element<QLabel>(*this, "action", 1);
-  designed_term_points_ = platform::designed_points(atai(1));
   for (int i = 2; i <= kMaxTerms; ++i) {
     action_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "action", 1, i));
     atai_[i] = qobject_cast<QLabel*>(platform::create_element(client_, "atai", 1, i));

@@ -31,6 +31,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   Q_OBJECT
 
  public:
+  static constexpr double kTermPoints = 14.25;  // a term label as designed
   explicit Form2(Program& program);
   ~Form2() override;
 
@@ -180,7 +181,6 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   std::array<QLabel*, kCells> action_{};
   std::array<QString, kCells> term_texts_{};
   std::array<QString, kCells> operator_texts_{};
-  double designed_term_points_ = 0;  // of a term label never used
   bool number_keys_enabled_ = true;  // the digit keys take digits (not on a power's placeholder)
   Form2State state_;
   KeyboardTyping typing_;

@@ -23,7 +23,6 @@ const QColor kGrey{0xC0, 0xC0, 0xC0};
 const QColor kTypedWordBlue{0x00, 0x00, 0xC0};
 
 constexpr double kHeadingPoints = 12;
-constexpr double kTermPoints = 14.25;
 constexpr double kOperatorPoints = 11.25;
 constexpr double kTypedWordPoints = 10.5;
 
@@ -50,7 +49,7 @@ const std::array kDesign = {
     ControlSpec{.name = "Label3", .kind = ControlKind::Label, .caption = "式の組み立て", .left = 120, .top = 120, .width = 1575, .height = 255, .font_points = kHeadingPoints, .bold = true, .back_color = kHeading},
     ControlSpec{.name = "Label1", .kind = ControlKind::Label, .left = 120, .top = 600, .width = 5295, .height = 855, .back_color = kWhite},
     // The expression line: atai(2 … 20) and action(2 … 20) are made at load.
-    ControlSpec{.name = "atai(1)", .kind = ControlKind::Label, .left = 240, .top = 840, .width = 120, .height = 285, .font_points = kTermPoints, .bold = true, .back_color = kWhite, .auto_size = true},
+    ControlSpec{.name = "atai(1)", .kind = ControlKind::Label, .left = 240, .top = 840, .width = 120, .height = 285, .font_points = Form2::kTermPoints, .bold = true, .back_color = kWhite, .auto_size = true},
     ControlSpec{.name = "action(1)", .kind = ControlKind::Label, .left = 480, .top = 840, .width = 105, .height = 225, .font_points = kOperatorPoints, .bold = true, .back_color = kWhite, .auto_size = true},
     ControlSpec{.name = "Label6", .kind = ControlKind::Label, .caption = "隠しラベル", .left = 120, .top = 1560, .width = 495, .height = 375, .back_color = kHiddenCyan, .visible = false},
 

@@ -82,7 +82,7 @@ void Form2::Command5_Click() {
   } else if (t > 1) {
     // The previous term's text and operator go: back to where that term started. The label
     // left behind is as if never used, in case it was an exponent.
-    set_points(atai(t), designed_term_points_);
+    set_points(atai(t), kTermPoints);
     state_.undo_stack.pop_back();
     restore(state_.undo_stack.back());
     set_term_text(t - 1, {});

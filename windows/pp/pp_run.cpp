@@ -83,7 +83,7 @@ void PpPanel::Command7_Click() {
   const std::optional<QString> path = pp_file_of(Text5_->text());
   if (!path) return;
   // What the boxes hold is refused before the run warns of its variable or writes anything.
-  if (ModeOption_[kContinuous].isChecked()) {
+  if (continuous_) {
     const std::optional<PpRange> range = read_range(Text2_->text(), Text3_->text(), Text4_->text());
     if (!range) return;
     begin_run();

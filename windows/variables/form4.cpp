@@ -47,7 +47,8 @@ void Form4::Form_Load() {
   move(keys.pos() +
        QPoint(platform::twips_to_px(kOffsetLeft, zoom), platform::twips_to_px(kOffsetTop, zoom)));
 
-  Label3_->setText(program_.finished_expression_text());
+  expression_text_ = program_.finished_expression_text();
+  Label3_->setText(expression_text_);
   value_ = record().calc_result;
 }
 
@@ -77,7 +78,7 @@ void Form4::Command1_Click() {
                   [](std::int16_t link) { return link != 0; });
   if (refers_to_variables) {
     r.var_is_expr[slot] = kTrue;
-    r.var_detail[slot] = Label3_->text().toStdString();
+    r.var_detail[slot] = expression_text_.toStdString();
     for (int i = 1; i <= terms; ++i) {
       const auto t = static_cast<std::size_t>(i);
       r.var_expr[slot].term_value[t] = r.buffer.term_value[t];

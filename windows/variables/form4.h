@@ -47,6 +47,7 @@ class Form4 : public platform::DesignedWindow<QDialog> {
   platform::BoundControl<QLabel> Label3_{*this, "Label3"};
   platform::BoundControl<QLineEdit> Text1_{*this, "Text1"};
   double value_ = 0;
+  QString expression_text_;  // the keypad's expression as the window opened, in Label3
 };
 
 }  // namespace zarukusu
