@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/designed_window.h"
 #include "platform/zoom.h"
 #include "windows/calculation/band_row.h"
+#include "windows/calculation/fraction_steps.h"
 #include "windows/pp/pp_views.h"
 
 class QAction;
@@ -277,21 +277,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void connect_hidden_display_handlers();  // the cells past the first
   void hide_fraction_lines();
   void print_on_background(const QString& line);
-  std::uint8_t frac_step_ = 0;   // the fraction the next click handles, from 0
-  std::int16_t frac_phase_ = 0;  // 0: the next click stacks; -1: it puts back
   BandRow left_row_;
   BandRow right_row_;
-  // The right-side cells whose "/" stacking took and putting back has not yet given back.
-  std::set<int> slash_taken_;
-  // The fraction lines on display, by the fraction's place in the records, from 0.
-  std::array<bool, kCells> line_shown_{};
-  // Where the fraction view stood when the right side last lay flat, and the clicks since.
-  struct FlatFractionState {
-    std::uint8_t step = 0;
-    std::int16_t phase = 0;
-    int clicks = 0;
-  };
-  FlatFractionState flat_fraction_state_;
+  FractionSteps fraction_steps_;
   // Both rows placed again at the window's zoom, the fraction view as it was.
   void place_rows_again();
   BackgroundText* background_text_ = nullptr;  // made at the first line written

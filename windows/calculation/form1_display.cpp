@@ -153,11 +153,8 @@ void Form1::clear_sides(bool keep_left_first) {
 
 void Form1::hide_fraction_lines() {
   for (int i = 0; i <= kLastLabel; ++i) RLine_[i].hide();
-  line_shown_.fill(false);
-  // The cells the lines went with are written afresh.
-  slash_taken_.clear();
   // The row lies flat: the fraction view starts from here.
-  flat_fraction_state_ = {frac_step_, frac_phase_, 0};
+  fraction_steps_.lay_flat();
 }
 
 // Each row is written again from what it shows, so that every cell lies right after the one
@@ -172,12 +169,9 @@ void Form1::place_rows_again() {
   };
   if (const auto left = cells_before_end(left_row_); !left.empty()) show_left_side(left);
   if (const auto right = cells_before_end(right_row_); !right.empty()) {
-    const FlatFractionState flat = flat_fraction_state_;
+    const int clicks = fraction_steps_.back_to_flat();
     show_right_side(right);
-    frac_step_ = flat.step;
-    frac_phase_ = flat.phase;
-    flat_fraction_state_ = {flat.step, flat.phase, 0};
-    for (int click = 0; click < flat.clicks; ++click) Command3_Click();
+    for (int click = 0; click < clicks; ++click) Command3_Click();
   }
 }
 

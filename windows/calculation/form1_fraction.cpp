@@ -1,6 +1,7 @@
 // The fraction view: each click of the small button beside "分数表示→" stacks one division of the
 // right side as a numerator over a line over a denominator, from left to right; once all are
-// stacked, each click puts one back into the row, again from left to right.
+// stacked, each click puts one back into the row, again from left to right. Which division a
+// click moves is decided by the fraction steps (fraction_steps.h); here the move is drawn.
 
 #include <QLabel>
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
 
 #include "engine/module1.h"
 #include "platform/control_table.h"
@@ -27,11 +27,7 @@ using platform::LineControl;
 using platform::top_twips;
 using platform::width_twips;
 
-constexpr std::int16_t kStacking = 0;
-constexpr std::int16_t kPuttingBack = -1;
-
 constexpr int kLastCell = kCells - 1;
-constexpr int kLastRecord = kCells - 1;
 
 // To the nearest whole number, halves to the even neighbour.
 double nearest_even(double value) {
@@ -53,22 +49,11 @@ int place(double twips) {
   return static_cast<int>(nearest_even(twips));
 }
 
-// One fraction record in cell indices of the right side: numerator N … L, denominator D … E.
-struct Fraction {
-  int n, l, d, e;
-};
-
-// What the view has done to the row: the numerators' last cells whose "/" it took, and the lines
-// it shows.
-struct Stacked {
-  std::set<int>& slash_taken;
-  std::array<bool, kCells>& line_shown;
-};
-
+// Draws the moves of the fraction steps on the right side's labels and lines.
 class FractionView {
  public:
-  FractionView(const Form1& form, const Module1& record, Stacked stacked)
-      : record_(record), row_(form.right_row()), stacked_(stacked) {
+  FractionView(const Form1& form, const FractionSteps& steps)
+      : row_(form.right_row()), steps_(steps) {
     for (int i = 0; i <= kLastCell; ++i) {
       cells_[i] = &form.element<QLabel>("R_keisu", i);
       lines_[i] = &form.element<LineControl>("RLine", i);
@@ -77,49 +62,21 @@ class FractionView {
     row_end_ = row_.shown() - 1;
   }
 
-  // Whether the list of records goes on to record k.
-  bool listed(int k) const { return k <= kLastRecord && record_.frac_num_first[k] != 0; }
-
-  // Record k, when it describes fraction k of the row as it lies flat.
-  std::optional<Fraction> to_stack(int k) const {
-    const std::optional<Fraction> f = in_row(k);
-    if (!f || !ends_with_slash(f->l)) return std::nullopt;
-    return f;
+  void draw(const FractionMove& move) {
+    if (move.kind == FractionMove::Kind::Stack) {
+      stack(move.fraction, line(move.line));
+    } else {
+      put_back(move.fraction, line(move.line), move.line + 1);
+    }
   }
-
-  // Record k, when it describes fraction k of the row as the view stacked it.
-  std::optional<Fraction> to_put_back(int k) const {
-    const std::optional<Fraction> f = in_row(k);
-    if (!f || !shown(k - 1) || ends_with_slash(f->l)) return std::nullopt;
-    return f;
-  }
-
-  // Fraction `step` of the records (from 0) stacked over its line, and put back.
-  void stack(const Fraction& f, int step);
-  // The lines of the fractions after this one follow the row.
-  void put_back(const Fraction& f, int step);
 
  private:
+  void stack(const Fraction& f, LineControl& line);
+  // `later_line` is the first line of the fractions after this one.
+  void put_back(const Fraction& f, LineControl& line, int later_line);
+
   QLabel& cell(int i) const { return *cells_.at(static_cast<std::size_t>(i)); }
   LineControl& line(int i) const { return *lines_.at(static_cast<std::size_t>(i)); }
-  bool shown(int line) const { return stacked_.line_shown.at(static_cast<std::size_t>(line)); }
-  // Cell i as the view shows it ends with "/": the row's text does, and stacking has not taken it.
-  bool ends_with_slash(int i) const {
-    return row_.cell(i).text.endsWith('/') && !stacked_.slash_taken.contains(i);
-  }
-
-  // A record whose cells lie in the row in order: the numerator before the denominator, and the
-  // row's end cell after both, so that the cells behind the fraction can be found; and after the
-  // denominator of the fraction before it. (A numerator that starts where a bracket opened in the
-  // denominator before, as in 3÷6sin(×)÷2, shares a cell with it: the two cannot both be stacked.)
-  std::optional<Fraction> in_row(int k) const {
-    if (k < 1 || k > kLastRecord) return std::nullopt;
-    const Fraction f{record_.frac_num_first[k] - 1, record_.frac_num_last[k] - 1,
-                     record_.frac_den_first[k], record_.frac_den_last[k]};
-    if (f.n < 0 || f.n > f.l || f.l >= f.d || f.d > f.e || f.e >= row_end_) return std::nullopt;
-    if (k > 1 && f.n <= record_.frac_den_last[k - 1]) return std::nullopt;
-    return f;
-  }
 
   // Sum of the widths of cells first … last, a 16-bit whole number after each addition.
   std::int16_t width_of(int first, int last) const {
@@ -148,24 +105,21 @@ class FractionView {
     }
   }
 
-  const Module1& record_;
   const BandRow& row_;
-  Stacked stacked_;
+  const FractionSteps& steps_;
   std::array<QLabel*, kCells> cells_{};
   std::array<LineControl*, kCells> lines_{};
   int row_end_ = 0;
 };
 
-void FractionView::stack(const Fraction& f, int step) {
+void FractionView::stack(const Fraction& f, LineControl& line) {
   const auto [n, l, d, e] = f;
-  LineControl& line = this->line(step);
   // The numerator is raised by half the height of its tallest cell, all of it alike, so that an
   // exponent keeps its place above the row as in the equation row; the line lies where the
   // middle of that cell was.
   const double raise = tallest_half_height(n, l);
   const std::int16_t y = whole16(top_twips(&cell(l)) + raise);
   cell(l).setText(row_.cell(l).text.chopped(1));
-  stacked_.slash_taken.insert(l);
   const std::int16_t numerator = width_of(n, l);
   const std::int16_t denominator = width_of(d, e);
   const std::int16_t diff = whole16(numerator - denominator);
@@ -187,16 +141,14 @@ void FractionView::stack(const Fraction& f, int step) {
   line.setY2(y);
   line.show();
   line.raise();
-  stacked_.line_shown.at(static_cast<std::size_t>(step)) = true;
   for (int i = d + 1; i <= e; ++i) move(i, right_of(i - 1), y);
 
   // The rest of the row closes up to the right end of the line.
   shift_rest(e, -whole16(left_twips(&cell(e + 1)) - line.x2()));
 }
 
-void FractionView::put_back(const Fraction& f, int step) {
+void FractionView::put_back(const Fraction& f, LineControl& line, int later_line) {
   const auto [n, l, d, e] = f;
-  LineControl& line = this->line(step);
   if (n == 0) {
     move(0, Form1::kRightSideLeft, Form1::kRowTop);
   } else {
@@ -204,16 +156,14 @@ void FractionView::put_back(const Fraction& f, int step) {
   }
   for (int i = n + 1; i <= l; ++i) move(i, right_of(i - 1), top_twips(&cell(i - 1)));
   cell(l).setText(row_.cell(l).text);
-  stacked_.slash_taken.erase(l);
   line.hide();
-  stacked_.line_shown.at(static_cast<std::size_t>(step)) = false;
   for (int i = d; i <= e; ++i) move(i, right_of(i - 1), top_twips(&cell(i - 1)));
 
   // The rest of the row, stacked fractions and their lines included, follows the denominator.
   const std::int16_t shift = whole16(right_of(e) - line.x2());
   shift_rest(e, shift);
-  for (int i = step + 1; i <= kLastCell; ++i) {
-    if (!shown(i)) continue;
+  for (int i = later_line; i <= kLastCell; ++i) {
+    if (!steps_.line_shown(i)) continue;
     LineControl& later = this->line(i);
     later.setX1(later.x1() + shift);
     later.setX2(later.x2() + shift);
@@ -222,47 +172,9 @@ void FractionView::put_back(const Fraction& f, int step) {
 
 }  // namespace
 
-// A record that does not describe the row on display (left from a longer expression, written
-// by a left side, or with halves from different divisions) ends the pass as the end of the list
-// would: the view turns to the other pass and goes on with its first fraction. So one click
-// turns at most twice (stacking ends, nothing to put back, stacking starts anew), and stacking
-// that fails on the first record does nothing.
 void Form1::Command3_Click() {
-  ++flat_fraction_state_.clicks;
-  const Module1& r = program_.record();
-  if (r.frac_num_first[1] == 0) return;  // no division
-  FractionView view(*this, r, {slash_taken_, line_shown_});
-
-  for (int turn = 0; turn < 3; ++turn) {
-    const int k = frac_step_ + 1;
-    if (frac_phase_ == kStacking) {
-      if (const std::optional<Fraction> f = view.to_stack(k)) {
-        view.stack(*f, frac_step_);
-        ++frac_step_;
-        if (!view.listed(frac_step_ + 1)) {
-          frac_phase_ = kPuttingBack;
-          frac_step_ = 0;
-        }
-        return;
-      }
-      if (frac_step_ == 0) return;
-      frac_phase_ = kPuttingBack;
-    } else if (frac_phase_ == kPuttingBack) {
-      if (const std::optional<Fraction> f = view.to_put_back(k)) {
-        view.put_back(*f, frac_step_);
-        ++frac_step_;
-        if (!view.listed(frac_step_ + 1)) {
-          frac_phase_ = kStacking;
-          frac_step_ = 0;
-        }
-        return;
-      }
-      frac_phase_ = kStacking;
-    } else {
-      return;
-    }
-    frac_step_ = 0;
-  }
+  const std::optional<FractionMove> move = fraction_steps_.click(program_.record(), right_row_);
+  if (move) FractionView(*this, fraction_steps_).draw(*move);
 }
 
 }  // namespace zarukusu
