@@ -11,12 +11,12 @@
 #include "engine/module1.h"
 #include "engine/solve_equation.h"
 #include "files/expression_file.h"
-#include "files/history_file.h"
 #include "platform/bound_control.h"
 #include "platform/designed_window.h"
 #include "platform/zoom.h"
 #include "windows/calculation/band_row.h"
 #include "windows/calculation/fraction_steps.h"
+#include "windows/calculation/kept_history.h"
 #include "windows/pp/pp_views.h"
 
 class QAction;
@@ -244,15 +244,12 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   bool value_refused_ = false;  // the last Enter in the value box refused what it held
   void compute_right_side();
   void add_history_line(const QString& line);
-  // The history of the earlier starts (form1_history.cpp): read at load and put in the list when
-  // the list is made; every line the list takes after them is appended to the file.
-  void load_history();
+  // The history of the earlier starts: read at load and put in the list when the list is made;
+  // every line the list takes after them goes to the file (form1_history.cpp).
+  KeptHistory kept_history_;
   void keep_history_lines(int first, int last);  // rows of List2
   // Which of the places Takeout(1) and Takeout(2) hold a line.
   std::array<bool, 3> takeout_held_{};
-  QStringList stored_history_;
-  // None when the file could neither be read nor set aside: this run keeps no history.
-  std::optional<files::HistoryFile> history_file_;
   // The unknown the computation and the right click of "変数選択" work on.
   int offered_unknown() const;
   // The caption of the unknown's button: "右辺" in the left-side-fixed mode, otherwise the

@@ -4,17 +4,12 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <utility>
 
-#include "files/history_file.h"
-#include "files/record_file.h"
-#include "files/whole_records.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "windows/calculation/form1.h"
@@ -22,53 +17,10 @@
 
 namespace zarukusu {
 
-namespace {
-
-QString history_path() {
-  return QString::fromUtf8(files::kHistoryFile);
-}
-
-QString reason(const files::RecordError& error) {
-  return QString::fromUtf8(error.what());
-}
-
-}  // namespace
-
-void Form1::load_history() {
-  const QString path = history_path();
-  QString unreadable;
-  try {
-    files::HistoryRead read = files::read_history(path);
-    history_file_.emplace(path);
-    stored_history_ = std::move(read.lines);
-    if (read.cut_record_dropped) texts::show_error(files::cut_record_dropped_text(path));
-    return;
-  } catch (const files::RecordError& error) {
-    unreadable = reason(error);
-  }
-  // A file that cannot be read is no reason not to start, nor to be overwritten: it is moved out
-  // of the way, where the person can still look at it, and the history starts anew.
-  try {
-    const QString aside = files::set_aside_unreadable(path);
-    history_file_.emplace(path);
-    texts::show(texts::kHistorySetAside, {path, unreadable, QFileInfo(aside).fileName()});
-  } catch (const files::RecordError& error) {
-    texts::show(texts::kHistoryNotSetAside, {path, unreadable, reason(error)});
-  }
-}
-
 void Form1::keep_history_lines(int first, int last) {
-  if (!history_file_) return;
   QStringList lines;
   for (int row = first; row <= last; ++row) lines << List2_->item(row)->text();
-  try {
-    history_file_->append(lines);
-  } catch (const files::RecordError&) {
-    // Not told: the line stays in the list and the file keeps its whole records, and the next
-    // line tries again. A box at every computation (a PP run makes up to 99) would stand in the
-    // way of the work the person asked for, for a file they did not ask to write; a full or
-    // read-only disk is told by whatever they do save.
-  }
+  kept_history_.append(lines);
 }
 
 void Form1::connect_history_handlers() {
@@ -83,8 +35,7 @@ void Form1::connect_history_handlers() {
   // about 40 ms for each line added. Lines wider than the box are cut at its edge.
   list.setUniformItemSizes(true);
   // The lines of the earlier starts, as if just added; the file has them already.
-  list.addItems(stored_history_);
-  stored_history_.clear();
+  list.addItems(kept_history_.take_stored_lines());
   // Every line the list takes from now on, whichever part of the window adds it, goes to the
   // file as it comes.
   connect(list.model(), &QAbstractItemModel::rowsInserted, this,
@@ -133,12 +84,7 @@ void Form1::clearhistory_Click() {
     return;
   }
   List2_->clear();
-  if (!history_file_) return;
-  try {
-    history_file_->clear();
-  } catch (const files::RecordError& error) {
-    texts::show(texts::kHistoryNotCleared, {history_path(), reason(error)});
-  }
+  kept_history_.clear();
 }
 
 void Form1::List2_DblClick() {

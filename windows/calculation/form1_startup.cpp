@@ -30,7 +30,7 @@ void Form1::Form_Load() {
   set_client_height(kCompactHeight);
   hidden_parts_ = new platform::DeferredParts(*this, [this] { make_hidden_parts(); });
   // Read now, put in the list when the list is made.
-  load_history();
+  kept_history_.load();
 }
 
 void Form1::build_hidden_parts() {
