@@ -13,6 +13,7 @@
 #include "platform/control_geometry.h"
 #include "platform/control_table.h"
 #include "platform/fitted_text.h"
+#include "platform/zoom_style.h"
 
 namespace zarukusu::platform {
 
@@ -128,6 +129,7 @@ void set_zoom(QWidget& window, int zoom) {
     widget.update();  // a line draws its ends at the new zoom
   }
   for (QWidget* widget : widgets) {
+    follow_zoom_in_style(*widget, zoom_of(*widget));
     refit_text(*widget);
     if (auto* label = qobject_cast<AutoSizeLabel*>(widget)) label->fit();
   }

@@ -2,12 +2,17 @@
 // back to the very pixels of the design; the zoom is kept across starts.
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <map>
 #include <ostream>
@@ -255,6 +260,35 @@ TEST_F(ZoomTest, TheSideBeingBuiltIsLaidOutAgain) {
       EXPECT_EQ(term(t).width(), term(t).sizeHint().width()) << at;
     }
   }
+}
+
+// The marks the style draws in its own pixels: an option button's round mark and a scroll bar's
+// width grow with the zoom; at 100 % the controls draw with the application's style again.
+TEST_F(ZoomTest, TheStylesOwnMarksGrowAndComeBack) {
+  program().start();
+  auto& option = element<QRadioButton>(form1(), "ModeOption", 1);
+  QScrollBar& bar = *control<QListWidget>(form1(), "List2").verticalScrollBar();
+  const auto mark = [](const QWidget& control, QStyle::PixelMetric metric) {
+    return control.style()->pixelMetric(metric, nullptr, &control);
+  };
+  const int designed_mark = mark(option, QStyle::PM_ExclusiveIndicatorWidth);
+  const int designed_width = mark(bar, QStyle::PM_ScrollBarExtent);
+  const QSize designed_hint = option.sizeHint();
+  ASSERT_EQ(option.style(), QApplication::style());
+
+  for (const int zoom : {150, 200}) {
+    SCOPED_TRACE(zoom);
+    zoom_to(zoom);
+    EXPECT_EQ(mark(option, QStyle::PM_ExclusiveIndicatorWidth),
+              platform::zoomed_px(option, designed_mark));
+    EXPECT_EQ(mark(bar, QStyle::PM_ScrollBarExtent), platform::zoomed_px(bar, designed_width));
+    EXPECT_EQ(bar.sizeHint().width(), platform::zoomed_px(bar, designed_width));
+    EXPECT_GT(option.sizeHint().height(), designed_hint.height());
+  }
+  zoom_to(100);
+  EXPECT_EQ(option.style(), QApplication::style());
+  EXPECT_EQ(bar.style(), QApplication::style());
+  EXPECT_EQ(option.sizeHint(), designed_hint);
 }
 
 TEST_F(ZoomTest, TheZoomIsKeptForTheNextStart) {
