@@ -16,6 +16,12 @@ using platform::left_twips;
 using platform::top_twips;
 using platform::width_twips;
 
+// The side being built is a row: an operator right after its term, the next term right after
+// the operator, each at its own height.
+void place_after(QLabel& label, const QLabel& before, int top) {
+  platform::move_twips(&label, left_twips(&before) + width_twips(&before), top);
+}
+
 // The text each operator key shows after its term, by operator code.
 const std::array<QString, kOpPowerEnd + 1> kOperatorLabels = {
     QString(),
@@ -163,8 +169,7 @@ void Form2::para_Click(int index) {
 
   QLabel& op = action(t);
   op.raise();
-  platform::move_twips(&op, left_twips(&term) + width_twips(&term),
-                       top_twips(&term) + kOperatorDrop);
+  place_after(op, term, top_twips(&term) + kOperatorDrop);
   op.show();
   if (key.term.isEmpty()) r.buffer.term_value[t] = 0;
   set_operator_text(t, key.label);
@@ -182,13 +187,12 @@ void Form2::para_Click(int index) {
 
   QLabel& next = atai(t + 1);
   next.raise();
-  platform::move_twips(&next, left_twips(&op) + width_twips(&op), top_twips(&term));
+  place_after(next, op, top_twips(&term));
   set_term_text(t + 1, {});
   next.show();
   if (state_.in_exponent == kTrue) {
     set_points(next, kExponentPoints);
-    platform::move_twips(&op, left_twips(&term) + width_twips(&term),
-                         top_twips(&term) - kOperatorRaise);
+    place_after(op, term, top_twips(&term) - kOperatorRaise);
   }
 
   r.buffer.term_count = static_cast<std::uint8_t>(t + 1);
@@ -200,9 +204,9 @@ void Form2::zoom_changed() {
   for (int t = 1; t < terms; ++t) {
     QLabel& term = atai(t);
     QLabel& op = action(t);
-    platform::move_twips(&op, left_twips(&term) + width_twips(&term), top_twips(&op));
+    place_after(op, term, top_twips(&op));
     QLabel& next = atai(t + 1);
-    platform::move_twips(&next, left_twips(&op) + width_twips(&op), top_twips(&next));
+    place_after(next, op, top_twips(&next));
   }
 }
 
