@@ -96,7 +96,7 @@ void fix_height_twips(QWidget& widget, int height) {
   apply_fixed_size(widget);
 }
 
-void set_zoom(QWidget& window, int zoom) {
+void set_zoom(QWidget& window, int zoom, ZoomStyle& zoomed_marks) {
   std::vector<QWidget*> widgets{&window};
   for (QWidget* child : window.findChildren<QWidget*>()) widgets.push_back(child);
 
@@ -129,7 +129,7 @@ void set_zoom(QWidget& window, int zoom) {
     widget.update();  // a line draws its ends at the new zoom
   }
   for (QWidget* widget : widgets) {
-    follow_zoom_in_style(*widget, zoom_of(*widget));
+    follow_zoom_in_style(*widget, zoom_of(*widget), zoomed_marks);
     refit_text(*widget);
     if (auto* label = qobject_cast<AutoSizeLabel*>(widget)) label->fit();
   }

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace zarukusu::platform {
 
+class ZoomStyle;
+
 inline constexpr std::array<int, 5> kZoomSteps{100, 125, 150, 175, 200};
 
 // The zoom, in percent, of the window `control` lies on (kDesignedZoom until one is set).
@@ -46,8 +48,9 @@ class ZoomFollower {
 
 // Zooms `window` and every window in it (its dialogs, its menus) to `zoom` percent: each
 // control's twips, font and fitted text again at the new size. Then every ZoomFollower among
-// them places what it measures.
-void set_zoom(QWidget& window, int zoom);
+// them places what it measures. Option buttons, check boxes, scroll bars and message boxes take
+// `zoomed_marks` while zoomed.
+void set_zoom(QWidget& window, int zoom, ZoomStyle& zoomed_marks);
 
 // The step after or before `zoom`; the last and first step stay where they are.
 int next_zoom_step(int zoom);

@@ -23,10 +23,10 @@ void WindowZoom::set_zoom(int zoom) {
   for (QWidget* window : QApplication::topLevelWidgets()) zoom_window(*window);
 }
 
-void WindowZoom::zoom_window(QWidget& window) const {
+void WindowZoom::zoom_window(QWidget& window) {
   // A tooltip sizes itself to its text before it shows; it keeps the desktop's size.
   if (window.windowType() == Qt::ToolTip || platform::zoom_of(window) == zoom_) return;
-  platform::set_zoom(window, zoom_);
+  platform::set_zoom(window, zoom_, zoomed_marks_);
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {

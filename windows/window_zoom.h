@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "platform/zoom_style.h"
+
 class QWidget;
 
 namespace zarukusu {
@@ -25,10 +27,13 @@ class WindowZoom : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void zoom_window(QWidget& window) const;
+  void zoom_window(QWidget& window);
 
   Settings& settings_;
   int zoom_;
+  // One style draws the marks of every zoomed window; a control it outlives falls back to the
+  // application's.
+  platform::ZoomStyle zoomed_marks_;
 };
 
 }  // namespace zarukusu

@@ -24,6 +24,7 @@
 #include "platform/control_geometry.h"
 #include "platform/control_table.h"
 #include "platform/line_control.h"
+#include "platform/warning_sign.h"
 #include "platform/zoom.h"
 #include "windows/assembly/assembly_test.h"
 #include "windows/calculation/form1.h"
@@ -336,6 +337,33 @@ TEST_F(ZoomTest, DialogsAndMessageBoxesFollow) {
   QMessageBox message(QMessageBox::Warning, QStringLiteral("題"), QStringLiteral("本文"));
   message.show();
   EXPECT_DOUBLE_EQ(message.font().pointSizeF(), designed_points * 1.75);
+}
+
+// The warning sign grows with its message box, drawn at the zoomed size rather than magnified,
+// and at 100 % it is the style's own bitmap again.
+TEST_F(ZoomTest, AMessageBoxsSignIsDrawnAtItsZoom) {
+  program().start();
+  const auto shown_sign = [] {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("題"), QStringLiteral("本文"));
+    box.show();
+    return box.iconPixmap().toImage();
+  };
+  const QImage designed = shown_sign();
+  EXPECT_EQ(designed, QApplication::style()
+                          ->standardIcon(QStyle::SP_MessageBoxWarning)
+                          .pixmap(designed.size())
+                          .toImage());
+
+  for (const int zoom : {125, 150, 200}) {
+    SCOPED_TRACE(zoom);
+    zoom_to(zoom);
+    const QImage sign = shown_sign();
+    const int px = designed.width() * zoom / 100;
+    EXPECT_EQ(sign.size(), QSize(px, px));
+    EXPECT_EQ(sign, platform::draw_warning_sign(px).toImage());
+  }
+  zoom_to(100);
+  EXPECT_EQ(shown_sign(), designed);
 }
 
 }  // namespace
