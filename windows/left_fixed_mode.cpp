@@ -10,10 +10,10 @@
 namespace zarukusu {
 
 void Program::set_left_fixed_mode() {
-  if (record_.left_fixed == kTrue) {
-    record_.left_fixed = kFalse;
-  } else if (record_.left_fixed == kFalse) {
-    record_.left_fixed = kTrue;
+  if (record().left_fixed == kTrue) {
+    record().left_fixed = kFalse;
+  } else if (record().left_fixed == kFalse) {
+    record().left_fixed = kTrue;
   } else {
     return;  // neither: a broken record, which no window shows as a mode
   }
@@ -25,7 +25,7 @@ void Program::set_left_fixed_mode() {
 }
 
 bool Program::left_fixed() const {
-  return record_.left_fixed == kTrue;
+  return record().left_fixed == kTrue;
 }
 
 }  // namespace zarukusu

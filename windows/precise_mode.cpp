@@ -48,20 +48,20 @@ void read_side_again(const Module1& m, Side& side) {
 }  // namespace
 
 void Program::set_precise_mode(bool on) {
-  if (precise_mode(record_) != on) {
-    record_.precise = on ? kTrue : kFalse;
+  if (precise_mode(record()) != on) {
+    record().precise = on ? kTrue : kFalse;
     // Every slot, defined or not: a value kept in a free slot comes back with its variable.
-    for (double& value : record_.var_value) value = read_again(record_, value);
-    const auto read_again_in = [this](Side& side) { read_side_again(record_, side); };
-    for (Side* side : {&record_.buffer, &record_.left, &record_.right}) read_again_in(*side);
-    for (Side& expression : record_.var_expr) read_again_in(expression);
+    for (double& value : record().var_value) value = read_again(record(), value);
+    const auto read_again_in = [this](Side& side) { read_side_again(record(), side); };
+    for (Side* side : {&record().buffer, &record().left, &record().right}) read_again_in(*side);
+    for (Side& expression : record().var_expr) read_again_in(expression);
     // What a step back on the keypad would bring back.
     if (form2_) form2_->read_kept_buffers_again(read_again_in);
     // The dependent variables computed again from the values read again.
-    const int variables = std::clamp<int>(record_.var_count, 0, kVarSlots);
+    const int variables = std::clamp<int>(record().var_count, 0, kVarSlots);
     for (int v = 0; v < variables; ++v) {
-      if (record_.var_is_expr[v] != kFalse) continue;
-      recompute_dependent_variables(record_, v, messages_);
+      if (record().var_is_expr[v] != kFalse) continue;
+      recompute_dependent_variables(record(), v, messages_);
       break;
     }
     settings_.set_precise(on);
@@ -70,7 +70,7 @@ void Program::set_precise_mode(bool on) {
 }
 
 bool Program::precise() const {
-  return precise_mode(record_);
+  return precise_mode(record());
 }
 
 void Form1::show_precision() {

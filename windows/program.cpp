@@ -16,7 +16,7 @@ Program::Program() {
   // text out in the face it will show, not in another loaded for that alone.
   QApplication::setFont(platform::designed_face(QApplication::font()));
   // The mode of the last run, before any window shows a number.
-  record_.precise = settings_.precise() ? kTrue : kFalse;
+  record().precise = settings_.precise() ? kTrue : kFalse;
   form1_ = std::make_unique<Form1>(*this);
 }
 

@@ -20,8 +20,9 @@ class Form1;
 class Form2;
 struct OpenedEquation;
 
-// Owns the shared record and every window. Form1 is made with the Program, its hidden parts right
-// after its first frame; Form2 on first use and then only hidden and shown again.
+// Owns the session, the shared record in it, and every window. Form1 is made with the Program, its
+// hidden parts right after its first frame; Form2 on first use and then only hidden and shown
+// again.
 class Program {
  public:
   Program();
@@ -34,8 +35,9 @@ class Program {
   // the windows go with the Program.
   void end();
 
-  Module1& record() { return record_; }
-  // What the person has done in this run beyond the record (windows/session.h).
+  // The record lives in the session (windows/session.h), with all else the person set.
+  Module1& record() { return session_.record(); }
+  const Module1& record() const { return session_.record(); }
   Session& session() { return session_; }
   const Session& session() const { return session_; }
   Messages& messages() { return messages_; }
@@ -101,7 +103,6 @@ class Program {
   Settings settings_;
   WindowPlaces window_places_{settings_};
   WindowZoom window_zoom_{settings_};
-  Module1 record_;
   Session session_;
   platform::MessageBoxMessages messages_;
   std::unique_ptr<Form1> form1_;

@@ -26,7 +26,7 @@ bool Program::open_equation(const OpenedEquation& opened) {
   const files::ExpressionFile& file = opened.file;
   // The cells first: the record checks the file's bounds once more before it takes anything.
   try {
-    files::apply_record(file, record_);
+    files::apply_record(file, record());
   } catch (const files::RecordError& error) {
     texts::show_error(QString::fromUtf8(error.what()));
     return false;

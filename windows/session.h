@@ -1,9 +1,11 @@
 #pragma once
 
-// What the person has done in this run beyond the values the record holds: the names of the
-// variables, which sides of the equation are committed, the digits being typed, the variable
-// whose value the calculation window shows and the unknown it offers. The windows decide from it
-// and draw it; no control's caption or state is read back to learn any of it.
+// Everything the person has set and done in this run, in one plain object that Program owns:
+// the record (the variables' values and details, the modes, and the equation as the engine
+// takes it), the names of the variables, which sides of the equation are committed, the digits
+// being typed, the variable whose value the calculation window shows and the unknown it offers.
+// The windows decide from it and draw it; no control's caption or state is read back to learn
+// any of it.
 
 #include <QString>
 #include <array>
@@ -14,6 +16,10 @@ namespace zarukusu {
 
 class Session {
  public:
+  // The engine's input and what the files keep: values, details, expressions and modes.
+  Module1& record() { return record_; }
+  const Module1& record() const { return record_; }
+
   // The name of variable slot `slot` (0 … 12), empty while the slot is free. A slot outside the
   // range is a programming fault and throws std::out_of_range.
   const QString& variable_name(int slot) const;
@@ -77,6 +83,7 @@ class Session {
  private:
   static void check_slot(int slot);
 
+  Module1 record_;
   std::array<QString, kVarSlots> names_{};
   bool left_committed_ = false;
   bool right_committed_ = false;
