@@ -16,10 +16,8 @@
 namespace zarukusu {
 
 QString Program::post_equation(const QString& left, const QString& right) {
-  std::array<QString, kVarSlots> names;
-  for (int v = 0; v < kVarSlots; ++v)
-    names[static_cast<std::size_t>(v)] = session_.variable_name(v);
-  return form1().post_equation(left, right, names);
+  session_.post_variable_names();
+  return form1().post_equation(left, right);
 }
 
 bool Program::open_equation(const OpenedEquation& opened) {
@@ -52,11 +50,8 @@ bool Program::open_equation(const OpenedEquation& opened) {
 
   // Every named variable with its value. A button past the file's variables that still
   // carries a name from an earlier equation is shown and listed too.
-  std::array<QString, kVarSlots> names;
-  for (int v = 0; v < kVarSlots; ++v) {
-    names[static_cast<std::size_t>(v)] = session_.button_name(v);
-  }
-  calculation.post_equation(opened.left_text, opened.right_text, names);
+  session_.post_button_names();
+  calculation.post_equation(opened.left_text, opened.right_text);
   return true;
 }
 

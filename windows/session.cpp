@@ -62,6 +62,14 @@ void Session::name_button(int slot, const QString& name) {
   button_names_[static_cast<std::size_t>(slot)] = name;
 }
 
+void Session::post_variable_names() {
+  for (int slot = 0; slot < kVarSlots; ++slot) post_button(slot, variable_name(slot));
+}
+
+void Session::post_button_names() {
+  for (int slot = 0; slot < kVarSlots; ++slot) post_button(slot, button_name(slot));
+}
+
 bool Session::offer_next_unknown() {
   if (!button_shown(next_unknown_)) return false;
   offered_unknown_ = next_unknown_;

@@ -63,6 +63,10 @@ class Session {
   void post_button(int slot, const QString& name);
   // The name alone, shown or not.
   void name_button(int slot, const QString& name);
+  // The two posts of every button: the keypad's equation names them as its keys are named; an
+  // opened equation shows each again with the name it carries.
+  void post_variable_names();
+  void post_button_names();
 
   // The unknown "変数選択" offers: -1 before its first offer.
   int offered_unknown() const { return offered_unknown_; }
@@ -76,7 +80,8 @@ class Session {
   void withdraw_offered_name() { offered_name_.clear(); }
 
   // An equation is on display whole, as posted or opened: the fraction view and "式をコピー"
-  // work on it. "戻す" takes it back.
+  // work on it. "戻す" takes it back. Unlike equation_complete, which the keypad's commits
+  // decide, it holds for an opened equation too, which commits no left side.
   bool equation_posted() const { return equation_posted_; }
   void set_equation_posted(bool posted) { equation_posted_ = posted; }
 

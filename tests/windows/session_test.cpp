@@ -31,6 +31,29 @@ TEST(Session, NamesCountUpToTheLastNamedSlot) {
   EXPECT_THROW(session.choose_variable(13), std::out_of_range);
 }
 
+// A post from the keypad names the buttons as the keys are named; an opened equation shows
+// each button again with the name it carries, a name hidden since included.
+TEST(Session, PostsShowTheKeysNamesOrTheButtonsOwn) {
+  Session session;
+  session.set_variable_name(0, "a");
+  session.set_variable_name(2, "c");
+  session.post_variable_names();
+  EXPECT_TRUE(session.button_shown(0));
+  EXPECT_FALSE(session.button_shown(1));
+  EXPECT_EQ(session.button_name(2), "c");
+
+  session.set_variable_name(2, "");
+  session.post_variable_names();
+  EXPECT_FALSE(session.button_shown(2));
+  EXPECT_EQ(session.button_name(2), "c");
+
+  session.name_button(1, "b");
+  session.post_button_names();
+  for (int slot : {0, 1, 2}) EXPECT_TRUE(session.button_shown(slot)) << slot;
+  EXPECT_EQ(session.button_name(1), "b");
+  EXPECT_FALSE(session.button_shown(3));
+}
+
 TEST(Session, ButtonsKeepTheirNamesWhileHiddenAndTheOfferStepsOverHiddenOnes) {
   Session session;
   EXPECT_FALSE(session.offer_next_unknown());  // no button shown

@@ -113,10 +113,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // empty in the left-side-fixed mode, where the right side is evaluated.
   QString unknown_name() const;
   // Posts an equation, its sides written in one line: a rule, "left=right" and the variables
-  // line to the history, each button with a name in `names` shown with it (a button without one
-  // hidden), and the equation marked whole. Returns the variables line, "(a=1.5/b=2)".
-  QString post_equation(const QString& left, const QString& right,
-                        const std::array<QString, kVarSlots>& names);
+  // line to the history, the variable buttons as the session posted them, and the equation
+  // marked whole. Returns the variables line, "(a=1.5/b=2)".
+  QString post_equation(const QString& left, const QString& right);
   // The fraction key beside "分数表示→" (Command3) and "式をコピー", enabled exactly while the
   // session has an equation on display whole.
   void show_equation_posted();

@@ -71,8 +71,7 @@ QString Form1::unknown_name() const {
   return {};
 }
 
-QString Form1::post_equation(const QString& left, const QString& right,
-                             const std::array<QString, kVarSlots>& names) {
+QString Form1::post_equation(const QString& left, const QString& right) {
   equation_left_ = left;
   equation_right_ = right;
   auto& history = *List2_;
@@ -83,10 +82,9 @@ QString Form1::post_equation(const QString& left, const QString& right,
   Session& session = program_.session();
   QString vars = QStringLiteral("(");
   for (int v = 0; v < kVarSlots; ++v) {
-    const QString& name = names[static_cast<std::size_t>(v)];
-    session.post_button(v, name);
-    if (name.isEmpty()) continue;
-    vars += name + '=' + number_shown(r, r.var_value[static_cast<std::size_t>(v)]) + '/';
+    if (!session.button_shown(v)) continue;
+    vars += session.button_name(v) + '=' +
+            number_shown(r, r.var_value[static_cast<std::size_t>(v)]) + '/';
   }
   show_variable_buttons();
   if (vars.endsWith('/')) vars.chop(1);

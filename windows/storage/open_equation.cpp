@@ -27,18 +27,6 @@ const QString kPowerOpen = QStringLiteral("^(");
 // The display holds at most 20 cells a side: the label after the last one ends the row.
 constexpr std::size_t kMaxRowCells = kCells - 1;
 
-using RowCells = std::vector<Form1::DisplayCell>;
-
-// The cells of a side's row from its label records 0 … n. The last record is the row's end
-// cell, shown empty after the row; a file whose last label holds text (its row filled every
-// cell the count allowed) shows that text as a cell of its own.
-RowCells row_cells(const std::vector<files::LabelRecord>& labels) {
-  RowCells cells;
-  for (const files::LabelRecord& label : labels) cells.push_back({label.text, label.small});
-  if (cells.size() > 1 && cells.back().text.isEmpty()) cells.pop_back();
-  return cells;
-}
-
 // The equation written in one line, side by side: the small cells of an exponent are enclosed
 // in "^(" … ")", the bracket closing before the next full-size cell. An exponent still open at
 // the end of the right side goes on into the left side, as the sides are read in that order.
@@ -64,6 +52,13 @@ class WrittenSide {
 };
 
 }  // namespace
+
+std::vector<Form1::DisplayCell> row_cells(const std::vector<files::LabelRecord>& labels) {
+  std::vector<Form1::DisplayCell> cells;
+  for (const files::LabelRecord& label : labels) cells.push_back({label.text, label.small});
+  if (cells.size() > 1 && cells.back().text.isEmpty()) cells.pop_back();
+  return cells;
+}
 
 std::optional<OpenedEquation> read_equation(const QString& name, bool precise) {
   auto refuse = [&name](const QString& reason) {

@@ -15,18 +15,11 @@
 #include "windows/assembly/form2.h"
 #include "windows/calculation/form1.h"
 #include "windows/storage/form5.h"
+#include "windows/storage/opened_equation.h"
 
 namespace zarukusu::testing {
 
 namespace {
-
-// The row as the file lists it, its last label the end cell.
-std::vector<Form1::DisplayCell> row_of(const std::vector<files::LabelRecord>& labels) {
-  std::vector<Form1::DisplayCell> cells;
-  for (const files::LabelRecord& label : labels) cells.push_back({label.text, label.small});
-  if (cells.size() > 1) cells.pop_back();
-  return cells;
-}
 
 QString yes_no(bool value) {
   return value ? QStringLiteral("yes") : QStringLiteral("no");
@@ -37,8 +30,8 @@ QString yes_no(bool value) {
 void show_equation(Program& program, const files::ExpressionFile& equation) {
   files::apply_record(equation, program.record());
   Form1& form = program.form1();
-  form.show_right_side(row_of(equation.right_labels));
-  form.show_left_side(row_of(equation.left_labels));
+  form.show_right_side(row_cells(equation.right_labels));
+  form.show_left_side(row_cells(equation.left_labels));
   Form2& keys = program.form2();
   for (int v = 0; v < kVarSlots; ++v) {
     const QString name = static_cast<std::size_t>(v) < equation.variables.size()
