@@ -10,16 +10,10 @@
 namespace zarukusu {
 
 void Program::set_left_fixed_mode() {
-  if (record().left_fixed == kTrue) {
-    record().left_fixed = kFalse;
-  } else if (record().left_fixed == kFalse) {
-    record().left_fixed = kTrue;
-  } else {
-    return;  // neither: a broken record, which no window shows as a mode
-  }
-  session_.forget_left_side();
-  // The unknown's button shows its own caption again until the next offer.
-  session_.withdraw_offered_name();
+  if (session_.switch_left_fixed_mode()) show_left_fixed_mode();
+}
+
+void Program::show_left_fixed_mode() {
   form1().show_mode();
   form2().show_mode();
 }

@@ -58,6 +58,8 @@ class Program {
 
   // Toggles the left-side-fixed mode and brings both windows into line.
   void set_left_fixed_mode();
+  // Both windows show the mode the record holds.
+  void show_left_fixed_mode();
   // The record is in the left-side-fixed mode.
   bool left_fixed() const;
 
@@ -77,9 +79,9 @@ class Program {
   // A side committed on the keypad, shown on the calculation window's band.
   void show_right_side(std::span<const BandCell> cells);
   void show_left_side(std::span<const BandCell> cells);
-  // "戻す": both sides are taken back, the band keeps only the mode's placeholder and the
-  // equation is no longer whole.
-  void take_back_equation();
+  // "戻す" has taken both sides back: the band keeps only the mode's placeholder, and neither
+  // the fraction key nor "式をコピー" works.
+  void show_equation_taken_back();
   void bring_calculation_forward();
   // "式の組み立て": the keypad in front; with an equation on display its "戻す" can take it back.
   void open_keypad(bool equation_on_display);

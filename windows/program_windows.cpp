@@ -17,9 +17,7 @@ void Program::show_left_side(std::span<const BandCell> cells) {
   form1().show_left_side(cells);
 }
 
-void Program::take_back_equation() {
-  session_.take_back_sides();
-  session_.set_equation_posted(false);
+void Program::show_equation_taken_back() {
   form2().show_sides();
   Form1& calculation = form1();
   calculation.show_equation_posted();

@@ -34,6 +34,19 @@ void Session::take_back_sides() {
   right_committed_ = false;
 }
 
+bool Session::switch_left_fixed_mode() {
+  if (record_.left_fixed == kTrue) {
+    record_.left_fixed = kFalse;
+  } else if (record_.left_fixed == kFalse) {
+    record_.left_fixed = kTrue;
+  } else {
+    return false;
+  }
+  forget_left_side();
+  withdraw_offered_name();
+  return true;
+}
+
 void Session::choose_variable(int slot) {
   check_slot(slot);
   chosen_variable_ = slot;

@@ -34,6 +34,15 @@ class Session {
   void commit_left() { left_committed_ = true; }
   void commit_right() { right_committed_ = true; }
   void take_back_sides();
+  // "戻す": both sides taken back, and the equation no longer on display.
+  void take_back_equation() {
+    take_back_sides();
+    equation_posted_ = false;
+  }
+  // Switches the left-side-fixed mode the record holds. The left side is to be committed anew,
+  // and the unknown's button shows its own caption until the next offer. False, and nothing
+  // changes, when the record holds neither mode (a broken record, which no window shows).
+  bool switch_left_fixed_mode();
   void forget_left_side() { left_committed_ = false; }
   // The equation is complete once the right side is committed and the left side is too, or
   // is not needed (the left-side-fixed mode).

@@ -42,7 +42,8 @@ const std::array kKeyArrays = {
 Form2::Form2(Program& program)
     : DesignedWindow(nullptr, "Form2", QStringLiteral("ザルクス＜組み立て部＞"), kClientWidth,
                      kClientHeight),
-      program_(program) {
+      program_(program),
+      keypad_(program.session(), *this) {
   build_design();
   build_menus();
   Form_Load();
@@ -54,10 +55,7 @@ Form2::Form2(Program& program)
 Form2::~Form2() = default;
 
 void Form2::Form_Load() {
-  set_digits({});
-  record().buffer.term_count = 1;
-  record().buffer.group_count = 0;
-  state_ = Form2State{};
+  keypad_.start();
 
   atai_[1] = &find_element<QLabel>(*this, "atai", 1);
   action_[1] = &find_element<QLabel>(*this, "action", 1);
@@ -79,8 +77,6 @@ void Form2::Form_Load() {
     key->show();
     key->raise();
   }
-
-  state_.undo_stack.push_back(term_start());
 }
 
 void Form2::connect_handlers() {
@@ -118,53 +114,71 @@ QLabel& Form2::action(int index) const {
   return *label;
 }
 
-const QString& Form2::term_text(int index) const {
-  return term_texts_.at(static_cast<std::size_t>(index));
-}
-
-void Form2::set_term_text(int index, const QString& text) {
-  atai(index).setText(text);
-  term_texts_.at(static_cast<std::size_t>(index)) = text;
+void Form2::show_term_text(int index) {
+  atai(index).setText(keypad_.term_text(index));
   atai_Change(index);
 }
 
-const QString& Form2::operator_text(int index) const {
-  return operator_texts_.at(static_cast<std::size_t>(index));
+void Form2::show_operator_text(int index) {
+  action(index).setText(keypad_.operator_text(index));
 }
 
-void Form2::set_operator_text(int index, const QString& text) {
-  action(index).setText(text);
-  operator_texts_.at(static_cast<std::size_t>(index)) = text;
+void Form2::size_term(int index, double points) {
+  platform::set_designed_points(atai(index), points);
 }
 
-void Form2::set_points(QLabel& label, double points) {
-  platform::set_designed_points(label, points);
+void Form2::size_operator(int index, double points) {
+  platform::set_designed_points(action(index), points);
+}
+
+void Form2::bring_first_term_forward() {
+  atai(1).raise();
 }
 
 QString Form2::digits() const {
   return program_.session().digits();
 }
 
-void Form2::set_digits(const QString& digits) {
-  program_.session().set_digits(digits);
-  Label6_->setText(digits);  // the designed hidden label shows them too
+void Form2::show_digits() {
+  Label6_->setText(digits());  // the designed hidden label shows them too
 }
 
-void Form2::set_number_keys_enabled(bool enabled) {
-  number_keys_enabled_ = enabled;
-  Frame2_->setEnabled(enabled);
+void Form2::show_number_keys() {
+  Frame2_->setEnabled(keypad_.number_keys_enabled());
 }
 
-bool Form2::number_keys_enabled() const {
-  return number_keys_enabled_;
+void Form2::command_Click(int index) {
+  keypad_.digit_key(index);
 }
 
-void Form2::refuse_beyond_limits() {
-  texts::show(texts::kTooManyKeys);
+void Form2::atai_Change(int /*index*/) {
+  const bool expression_started = !term_text(1).isEmpty();
+  Command5_->setEnabled(expression_started);
+  Command4_->setEnabled(expression_started);
 }
 
-bool Form2::at_top_level() {
-  return state_.groups_opened == record().buffer.group_count;
+void Form2::Command1_Click() {
+  keypad_.clear();
+}
+
+void Form2::Command5_Click() {
+  keypad_.step_back();
+}
+
+void Form2::read_kept_buffers_again(const std::function<void(Side&)>& read_again) {
+  keypad_.read_kept_buffers_again(read_again);
+}
+
+void Form2::para_Click(int index) {
+  keypad_.operator_key(index);
+}
+
+void Form2::func_Click(int index) {
+  keypad_.function_key(index);
+}
+
+QString Form2::finished_expression_text() {
+  return keypad_.finished_expression_text();
 }
 
 }  // namespace zarukusu

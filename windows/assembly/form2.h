@@ -12,6 +12,7 @@
 #include "platform/zoom.h"
 #include "windows/assembly/form2_state.h"
 #include "windows/assembly/keyboard_typing.h"
+#include "windows/assembly/keypad.h"
 
 class QAction;
 class QCloseEvent;
@@ -26,16 +27,19 @@ namespace zarukusu {
 class Program;
 
 // The assembly window: the keypad on which one side at a time is built. Its controls live on
-// the client area (the central widget) and are placed in twips from its top left corner.
-class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::ZoomFollower {
+// the client area (the central widget) and are placed in twips from its top left corner. What
+// the keys do is the Keypad's; the window hands each click to it and draws what it shows.
+class Form2 : public platform::DesignedWindow<QMainWindow>,
+              public platform::ZoomFollower,
+              private KeypadView {
   Q_OBJECT
 
  public:
-  static constexpr double kTermPoints = 14.25;  // a term label as designed
+  static constexpr double kTermPoints = Keypad::kTermPoints;
   explicit Form2(Program& program);
   ~Form2() override;
 
-  const Form2State& state() const { return state_; }
+  const Form2State& state() const { return keypad_.state(); }
 
   // The side in progress placed again at the new zoom: each operator right after its term, each
   // term right after the operator before it (form2_operators.cpp).
@@ -43,7 +47,7 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
 
   // What the other windows ask of the keypad (form2_commit.cpp).
   // "右辺" and "左辺" as the session's committed sides and the mode allow.
-  void show_sides();
+  void show_sides() override;
   void set_undo_enabled(bool enabled);  // "戻す"
   // Writes the caption of variable key `slot` alone, as an opened equation names its keys: the
   // record's variable count comes with the equation.
@@ -55,10 +59,10 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void show_mode();
   // The hidden digit string: what was typed for the number of the current term.
   QString digits() const;
-  // What term label `index` shows (1 … 20). The label is drawn from it, and every change goes
-  // through set_term_text, keys and tests alike.
-  const QString& term_text(int index) const;
-  void set_term_text(int index, const QString& text);
+  // What term label `index` shows (1 … 20). The label is drawn from the keypad's text, and
+  // every change goes through set_term_text, keys and tests alike.
+  const QString& term_text(int index) const { return keypad_.term_text(index); }
+  void set_term_text(int index, const QString& text) { keypad_.set_term_text(index, text); }
 
   // Handlers.
   void command_Click(int index);  // number keys 0 … 9, the point key 10
@@ -66,8 +70,8 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void Command1_Click();          // "式を消す"
   void Command5_Click();          // "一つ戻る"
   // Typed BackSpace in a number being typed: its last digit or point goes, and its last one
-  // goes as "一つ戻る" takes it; false when no number is being typed (form2_numbers.cpp).
-  bool remove_last_digit();
+  // goes as "一つ戻る" takes it; false when no number is being typed.
+  bool remove_last_digit() { return keypad_.remove_last_digit(); }
   // Applies `read_again` to the assembly buffer kept at each term start, so that a step back
   // after a change of mode brings the numbers back as the new mode keeps them.
   void read_kept_buffers_again(const std::function<void(Side&)>& read_again);
@@ -86,17 +90,11 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // The keyboard (form2_keyboard.cpp): a word being typed, resolved when it ends; empty when none.
   QString typed_word() const { return typing_.word(); }
 
-  // Saves the state as the start of the current term; every operator key ends with it.
-  void push_layout_snapshot();
-
   // Committing the sides (form2_commit.cpp).
   void Command2_Click();  // "右辺"
   void Command3_Click();  // "左辺"
   void Command7_Click();  // "戻す"
   void default_Click();   // "左辺を固定"
-  // Adds the equation to the calculation window's history, names its variable buttons and
-  // brings it forward.
-  void post_equation();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -116,50 +114,30 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   void paste_number();
   void show_typed_word();
   void set_keyboard_tips();
-  // The innermost thing open is a power's exponent, so a typed ")" ends the power.
-  bool exponent_is_innermost() const;
   // Writes the caption of variable key `slot`, and the tip that names what to type for it.
   void write_variable_key(int slot, const QString& name);
-  // Terms 1 … count of the expression in one line ("^(" for a power's start), for the history.
-  QString side_text(int count) const;
 
-  // Font sizes the term and operator labels take after a clear, and a term in an exponent.
-  static constexpr double kClearedTermPoints = 14;
-  static constexpr double kClearedOperatorPoints = 11;
-  static constexpr double kExponentPoints = 10;
-  static void set_points(QLabel& label, double points);
+  // What the keypad shows, drawn on the labels and keys (form2.cpp, form2_operators.cpp), and
+  // what its commits ask of the program (form2_commit.cpp).
+  void show_term_text(int index) override;
+  void show_operator_text(int index) override;
+  void size_term(int index, double points) override;
+  void size_operator(int index, double points) override;
+  void lay_out_operator(int index, bool ends_power, bool in_exponent) override;
+  void bring_first_term_forward() override;
+  void show_digits() override;
+  void show_number_keys() override;
+  void show_undo(bool enabled) override;
+  void show_right_side(std::span<const BandCell> cells) override;
+  void show_left_side(std::span<const BandCell> cells) override;
+  QString post_equation(const QString& left, const QString& right) override;
+  void show_equation_taken_back() override;
+  void show_left_fixed_mode() override;
+  void bring_calculation_forward() override;
 
   Module1& record();
   QLabel& atai(int index) const;
   QLabel& action(int index) const;
-  // What operator label `index` shows; the label is drawn from it.
-  const QString& operator_text(int index) const;
-  void set_operator_text(int index, const QString& text);
-  void set_digits(const QString& digits);
-  void set_number_keys_enabled(bool enabled);
-  bool number_keys_enabled() const;
-
-  // A key that would need a label, cell, group slot or fraction record past the last one.
-  void refuse_beyond_limits();
-  // A closing bracket ends its term for everything but another ")" or an operator: a number,
-  // a variable or a new group keyed there would change or wrap the last term inside the group
-  // just closed. True (and told) when the key must be refused.
-  bool refuse_after_closing_bracket();
-  // What was opened last and is still open (form2_open_brackets.cpp).
-  enum class OpenBracket { None, Group, Power };
-  OpenBracket innermost_open() const;
-  // A side is committed only with its groups and powers closed. True (and told which bracket is
-  // open, the innermost) when the commit must be refused.
-  bool refuse_open_bracket();
-  void report_overflow();
-
-  bool at_top_level();  // no group open
-  void write_fraction(const FractionWrite& write);
-
-  TermStart term_start();
-  void restore(const TermStart& start);
-  // Back to the start of the current term, its label emptied.
-  void restart_term();
 
   Program& program_;
   // The controls the handlers use, by their designed names.
@@ -179,11 +157,8 @@ class Form2 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   platform::BoundArray<QPushButton, kVarSlots> kou_{*this, "kou"};
   std::array<QLabel*, kCells> atai_{};
   std::array<QLabel*, kCells> action_{};
-  std::array<QString, kCells> term_texts_{};
-  std::array<QString, kCells> operator_texts_{};
-  bool number_keys_enabled_ = true;  // the digit keys take digits (not on a power's placeholder)
-  Form2State state_;
   KeyboardTyping typing_;
+  Keypad keypad_;
 };
 
 }  // namespace zarukusu

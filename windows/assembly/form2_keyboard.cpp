@@ -30,7 +30,7 @@ class Form2::TypingKeys : public TypingKeypad {
     }
     return std::nullopt;
   }
-  bool exponent_is_innermost() const override { return window_.exponent_is_innermost(); }
+  bool exponent_is_innermost() const override { return window_.keypad_.exponent_is_innermost(); }
   void refuse_word(const QString& word) override { texts::show(texts::kUnknownWord, {word}); }
   bool remove_last_digit() override { return window_.remove_last_digit(); }
 
@@ -183,13 +183,13 @@ void Form2::paste_number() {
   }
   for (const QChar c : number.keys) {
     const QString before = digits();
-    const std::uint8_t entry_before = state_.entry_kind;
+    const std::uint8_t entry_before = keypad_.state().entry_kind;
     keypad.click(c == u'.' ? QStringLiteral("command(10)")
                            : QStringLiteral("command(%1)").arg(c.digitValue()));
     // A key that did not go in (disabled, refused, or ending in an overflow that emptied the
     // term) ends the paste: the rest of the digits would make another number.
     const bool went_in =
-        digits().endsWith(c) && (digits() != before || state_.entry_kind != entry_before);
+        digits().endsWith(c) && (digits() != before || keypad_.state().entry_kind != entry_before);
     if (!went_in) return;
   }
 }

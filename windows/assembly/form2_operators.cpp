@@ -1,9 +1,8 @@
-// The operator keys: they end the current term, start the next one, and lay the written form
-// of the side out in display cells and fraction records for the calculation window.
+// The side being built lies as a row: an operator right after its term, the next term right
+// after the operator, each at its own height.
 
 #include <QLabel>
-#include <array>
-#include <vector>
+#include <algorithm>
 
 #include "platform/control_table.h"
 #include "windows/assembly/form2.h"
@@ -16,187 +15,27 @@ using platform::left_twips;
 using platform::top_twips;
 using platform::width_twips;
 
-// The side being built is a row: an operator right after its term, the next term right after
-// the operator, each at its own height.
 void place_after(QLabel& label, const QLabel& before, int top) {
   platform::move_twips(&label, left_twips(&before) + width_twips(&before), top);
 }
-
-// The text each operator key shows after its term, by operator code.
-const std::array<QString, kOpPowerEnd + 1> kOperatorLabels = {
-    QString(),
-    QStringLiteral("・"),
-    QStringLiteral("/"),
-    QStringLiteral("＋"),
-    QStringLiteral("－"),
-    QStringLiteral("("),
-    QStringLiteral(")"),
-};
 
 // An operator label sits a little below its term; in an exponent it is raised above it.
 constexpr int kOperatorDrop = 20;
 constexpr int kOperatorRaise = 10;
 
-struct OperatorKey {
-  std::int16_t code;
-  QString term;           // the caption of the current term label
-  QString label;          // the operator label text
-  std::int16_t previous;  // the operator before the current term
-  bool top_level;
-  std::int16_t group_count;
-};
-
-// The key's work on the display cells and fraction records, done on a copy first so that a key
-// that would pass a limit is refused before it changes anything.
-struct CellDraft {
-  AssemblyLayout layout;
-  std::vector<FractionWrite> writes;
-
-  void write(FractionField field, int index, int value) {
-    writes.push_back({field, index, static_cast<std::int16_t>(value)});
-  }
-  bool fits() const {
-    if (layout.cur_cell > kLastCell) return false;
-    for (const FractionWrite& w : writes) {
-      if (w.index > kMaxFractions) return false;
-    }
-    return true;
-  }
-};
-
-// A division at top level that does not continue a denominator: record where its numerator
-// lies. The cell is taken before it advances.
-void write_numerator(CellDraft& draft, const OperatorKey& key) {
-  AssemblyLayout& s = draft.layout;
-  int first = s.cur_cell + 1;
-  // After a power the numerator starts at the power's base.
-  if (key.previous == kOpPowerEnd) first = s.power_cell;
-  // After a closing bracket it starts at the cell in which that group was opened.
-  if (s.just_closed == kTrue) {
-    first = s.group_cell.at(static_cast<std::size_t>(key.group_count)) + 1;
-    s.just_closed = kFalse;
-  }
-  draft.write(FractionField::NumFirst, s.next_num_rec, first);
-  draft.write(FractionField::NumLast, s.next_num_rec, s.cur_cell + 1);
-  ++s.next_num_rec;
-}
-
-// Which texts share a cell: a product chain shares one; "＋" and "－" end their cell; a division
-// at top level ends the numerator cell with "/"; a second division in a row continues the
-// denominator; after a closing bracket or at the end of a denominator the operator gets a cell
-// of its own; an exponent has cells of its own.
-void lay_out_cells(CellDraft& draft, const OperatorKey& key) {
-  AssemblyLayout& s = draft.layout;
-  const int cur = s.cur_cell;
-  const bool after_division = key.previous == kOpDivide && key.top_level;
-
-  switch (key.code) {
-    case kOpMultiply:
-    case kOpAdd:
-    case kOpSubtract:
-      if (after_division || s.just_closed == kTrue) {
-        if (after_division) {
-          draft.write(FractionField::DenLast, s.next_den_rec, cur);
-          ++s.next_den_rec;
-        }
-        s.cell_text[cur] += key.term;
-        s.cell_text[cur + 1] = key.label;
-        s.cur_cell = cur + 2;
-      } else {
-        s.cell_text[cur] += key.term + key.label;
-        if (key.code != kOpMultiply) s.cur_cell = cur + 1;
-      }
-      break;
-    case kOpDivide:
-      if (!key.top_level) {
-        s.cell_text[cur] += key.term + key.label;
-        s.cur_cell = cur + 1;
-      } else if (key.previous == kOpDivide) {
-        draft.write(FractionField::DenLast, s.next_den_rec, cur);
-        s.cell_text[cur] += key.term + kOperatorLabels[kOpMultiply];
-      } else {
-        s.cell_text[cur] += key.term + key.label;
-        write_numerator(draft, key);
-        draft.write(FractionField::DenFirst, s.next_den_rec, cur + 1);
-        s.cur_cell = cur + 1;
-      }
-      break;
-    case kOpPowerStart:
-      s.in_exponent = kTrue;
-      if (after_division) s.fraction_mode = kFractionPower;
-      s.cell_text[cur] += key.term;
-      s.cur_cell = cur + 1;
-      s.power_cell = s.cur_cell;
-      break;
-    case kOpPowerEnd:
-      s.in_exponent = kFalse;
-      if ((key.previous == kOpDivide || s.fraction_mode == kFractionPower) && key.top_level) {
-        draft.write(FractionField::DenLast, s.next_den_rec, cur);
-        ++s.next_den_rec;
-        s.fraction_mode = kFractionNone;
-      }
-      s.cell_text[cur] += key.term;
-      s.cur_cell = cur + 1;
-      break;
-  }
-  s.just_closed = kFalse;
-}
-
 }  // namespace
 
-void Form2::para_Click(int index) {
-  Module1& r = record();
-  const int t = r.buffer.term_count;
-  QLabel& term = atai(t);
-  const OperatorKey key{
-      .code = static_cast<std::int16_t>(index),
-      .term = term_text(t),
-      .label = kOperatorLabels.at(static_cast<std::size_t>(index)),
-      .previous = t > 1 ? r.buffer.term_op[t - 1] : std::int16_t{kOpNone},
-      .top_level = at_top_level(),
-      .group_count = r.buffer.group_count,
-  };
-  CellDraft draft{.layout = state_, .writes = {}};
-  lay_out_cells(draft, key);
-  // The next term needs label t + 1.
-  if (t >= kMaxTerms || !draft.fits()) {
-    refuse_beyond_limits();
-    return;
-  }
-
-  set_digits({});
-  set_number_keys_enabled(true);
-
-  QLabel& op = action(t);
+void Form2::lay_out_operator(int index, bool ends_power, bool in_exponent) {
+  QLabel& term = atai(index);
+  QLabel& op = action(index);
+  const int top = top_twips(&term);
   op.raise();
-  place_after(op, term, top_twips(&term) + kOperatorDrop);
+  place_after(op, term, ends_power || in_exponent ? top - kOperatorRaise : top + kOperatorDrop);
   op.show();
-  if (key.term.isEmpty()) r.buffer.term_value[t] = 0;
-  set_operator_text(t, key.label);
-
-  static_cast<AssemblyLayout&>(state_) = draft.layout;
-  for (const FractionWrite& write : draft.writes) write_fraction(write);
-  if (key.code == kOpPowerEnd) {
-    // The power's placeholder term takes no digits.
-    set_number_keys_enabled(false);
-    platform::move_twips(&op, left_twips(&op), top_twips(&term) - kOperatorRaise);
-  }
-  if (state_.in_exponent == kTrue) state_.cell_small[state_.cur_cell] = kTrue;
-
-  r.buffer.term_op[t] = key.code;
-
-  QLabel& next = atai(t + 1);
+  QLabel& next = atai(index + 1);
   next.raise();
-  place_after(next, op, top_twips(&term));
-  set_term_text(t + 1, {});
+  place_after(next, op, top);
   next.show();
-  if (state_.in_exponent == kTrue) {
-    set_points(next, kExponentPoints);
-    place_after(op, term, top_twips(&term) - kOperatorRaise);
-  }
-
-  r.buffer.term_count = static_cast<std::uint8_t>(t + 1);
-  push_layout_snapshot();
 }
 
 void Form2::zoom_changed() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The private state of the assembly window: what the keys have laid out so far, and what one
-// step back needs to return to the start of a term.
+// The keypad's own state (windows/assembly/keypad.h): what the keys have laid out so far, and
+// what one step back needs to return to the start of a term.
 
 #include <QString>
 #include <cstddef>
@@ -26,7 +26,7 @@ inline constexpr std::uint8_t kFractionGroup = 2;
 inline constexpr int kLastCell = kCells - 2;
 inline constexpr int kMaxFractions = kCells - 1;
 
-// The window's own layout state, changed by every key.
+// The keypad's layout state, changed by every key.
 struct AssemblyLayout {
   std::uint8_t entry_kind = kEntryPlain;
   std::int16_t in_exponent = kFalse;

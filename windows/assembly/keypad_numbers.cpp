@@ -1,13 +1,9 @@
 // Number entry: the digit and point keys write the number of the current term.
 
-#include <QLabel>
-#include <QPushButton>
-#include <cmath>
-#include <limits>
+#include <optional>
 
 #include "engine/engine.h"
-#include "platform/message_box.h"
-#include "windows/assembly/form2.h"
+#include "windows/assembly/keypad.h"
 #include "windows/messages.h"
 #include "windows/mode_numbers.h"
 
@@ -19,7 +15,7 @@ constexpr int kPointKey = 10;
 
 }  // namespace
 
-void Form2::command_Click(int index) {
+void Keypad::digit_key(int index) {
   if (refuse_after_closing_bracket()) return;
   Module1& r = record();
   const int t = r.buffer.term_count;
@@ -47,11 +43,11 @@ void Form2::command_Click(int index) {
   r.buffer.term_value[t] = *value;
 }
 
-bool Form2::remove_last_digit() {
+bool Keypad::remove_last_digit() {
   const QString typed = digits();
   if (typed.isEmpty()) return false;
   if (typed.size() == 1) {
-    Command5_Click();
+    step_back();
     return true;
   }
   Module1& r = record();
@@ -63,17 +59,11 @@ bool Form2::remove_last_digit() {
   return true;
 }
 
-void Form2::report_overflow() {
+void Keypad::report_overflow() {
   texts::show(texts::kOverflow);
   // The term starts afresh, digit string included, so the same failure does not repeat.
   restart_term();
   record().buffer.term_value[record().buffer.term_count] = 0;
-}
-
-void Form2::atai_Change(int /*index*/) {
-  const bool expression_started = !term_text(1).isEmpty();
-  Command5_->setEnabled(expression_started);
-  Command4_->setEnabled(expression_started);
 }
 
 }  // namespace zarukusu

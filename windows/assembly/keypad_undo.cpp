@@ -2,11 +2,11 @@
 // returns to one of those starts, so that afterwards the buffer, the groups, the display cells
 // and the fraction records describe exactly what the labels show.
 
-#include <QLabel>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
-#include "windows/assembly/form2.h"
+#include "windows/assembly/keypad.h"
 
 namespace zarukusu {
 
@@ -28,27 +28,27 @@ Cells<std::int16_t>& fraction_cells(Module1& r, FractionField field) {
 
 }  // namespace
 
-void Form2::write_fraction(const FractionWrite& write) {
+void Keypad::write_fraction(const FractionWrite& write) {
   auto& cells = fraction_cells(record(), write.field);
   const auto index = static_cast<std::size_t>(write.index);
   state_.fraction_log.push_back({write.field, write.index, cells.at(index)});
   cells.at(index) = write.value;
 }
 
-TermStart Form2::term_start() {
+TermStart Keypad::term_start() const {
   return TermStart{
       .layout = state_,
       .buffer = record().buffer,
-      .number_keys_enabled = number_keys_enabled(),
+      .number_keys_enabled = number_keys_enabled_,
       .fraction_writes = state_.fraction_log.size(),
   };
 }
 
-void Form2::read_kept_buffers_again(const std::function<void(Side&)>& read_again) {
+void Keypad::read_kept_buffers_again(const std::function<void(Side&)>& read_again) {
   for (TermStart& start : state_.undo_stack) read_again(start.buffer);
 }
 
-void Form2::restore(const TermStart& start) {
+void Keypad::restore(const TermStart& start) {
   static_cast<AssemblyLayout&>(state_) = start.layout;
   record().buffer = start.buffer;
   // Give back what the keys wrote into the fraction records since then, newest first.
@@ -61,19 +61,19 @@ void Form2::restore(const TermStart& start) {
   set_number_keys_enabled(start.number_keys_enabled);
 }
 
-void Form2::restart_term() {
+void Keypad::restart_term() {
   restore(state_.undo_stack.back());
   set_term_text(record().buffer.term_count, {});
 }
 
-void Form2::push_layout_snapshot() {
+void Keypad::push_layout_snapshot() {
   // Entry i is the start of term i + 1; a start saved again replaces the old one.
   const std::size_t term = std::max<std::size_t>(record().buffer.term_count, 1);
   if (state_.undo_stack.size() >= term) state_.undo_stack.resize(term - 1);
   state_.undo_stack.push_back(term_start());
 }
 
-void Form2::Command5_Click() {
+void Keypad::step_back() {
   // The stack holds one start per term of this window's expression.
   const int t = static_cast<int>(state_.undo_stack.size());
   if (!term_text(t).isEmpty()) {
@@ -82,7 +82,7 @@ void Form2::Command5_Click() {
   } else if (t > 1) {
     // The previous term's text and operator go: back to where that term started. The label
     // left behind is as if never used, in case it was an exponent.
-    set_points(atai(t), kTermPoints);
+    view_.size_term(t, kTermPoints);
     state_.undo_stack.pop_back();
     restore(state_.undo_stack.back());
     set_term_text(t - 1, {});

@@ -2,25 +2,22 @@
 // Closed groups keep slots 1 … group_count in the order they were closed; open groups wait in
 // the slots above, the most recent at group_count + 1.
 
-#include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
-#include "platform/message_box.h"
-#include "windows/assembly/form2.h"
 #include "windows/assembly/function_captions.h"
+#include "windows/assembly/keypad.h"
 #include "windows/messages.h"
 
 namespace zarukusu {
 
-bool Form2::refuse_after_closing_bracket() {
+bool Keypad::refuse_after_closing_bracket() {
   if (state_.just_closed != kTrue) return false;
   texts::show(texts::kOperatorAfterBracket);
   return true;
 }
 
 // Each key empties the digit string: digits typed into the term before it no longer count.
-void Form2::func_Click(int index) {
+void Keypad::function_key(int index) {
   Module1& r = record();
   const int t = r.buffer.term_count;
   const QString caption = function_caption(index);

@@ -2,19 +2,16 @@
 // ")乗終わり". A side is committed only whole, since the evaluation would cut an open group or
 // power short without a word.
 
-#include <QPushButton>
-
-#include "windows/assembly/form2.h"
 #include "windows/assembly/function_captions.h"
+#include "windows/assembly/keypad.h"
 #include "windows/messages.h"
-#include "windows/program.h"
 
 namespace zarukusu {
 
 // Powers are counted from the operators themselves, so that a power inside an exponent is told
 // apart as well; open groups wait above the closed ones, the innermost at group_count + 1.
-Form2::OpenBracket Form2::innermost_open() const {
-  const Module1& r = program_.record();
+Keypad::OpenBracket Keypad::innermost_open() const {
+  const Module1& r = record();
   const bool group_open = state_.groups_opened > r.buffer.group_count;
   int base = 0;  // the term the innermost open power starts after
   int ended = 0;
@@ -36,16 +33,16 @@ Form2::OpenBracket Form2::innermost_open() const {
                                                                 : OpenBracket::Group;
 }
 
-bool Form2::exponent_is_innermost() const {
+bool Keypad::exponent_is_innermost() const {
   return innermost_open() == OpenBracket::Power;
 }
 
-bool Form2::refuse_open_bracket() {
+bool Keypad::refuse_open_bracket() {
   switch (innermost_open()) {
     case OpenBracket::None:
       return false;
     case OpenBracket::Group: {
-      const Module1& r = program_.record();
+      const Module1& r = record();
       const int code = r.buffer.group_func[r.buffer.group_count + 1];
       texts::show(texts::kGroupOpen, {function_caption(code)});
       return true;

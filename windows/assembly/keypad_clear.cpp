@@ -1,14 +1,13 @@
 // The clear: the keypad starts a new expression. The fraction records stay, since they describe
 // the side just committed and are read after it.
 
-#include <QLabel>
 #include <algorithm>
 
-#include "windows/assembly/form2.h"
+#include "windows/assembly/keypad.h"
 
 namespace zarukusu {
 
-void Form2::Command1_Click() {
+void Keypad::clear() {
   Module1& r = record();
 
   state_.entry_kind = kEntryPlain;
@@ -20,13 +19,13 @@ void Form2::Command1_Click() {
   const int used = std::min<int>(r.buffer.term_count, kMaxTerms);
   for (int i = 1; i <= used; ++i) {
     set_term_text(i, {});
-    set_points(atai(i), kClearedTermPoints);
+    view_.size_term(i, kClearedTermPoints);
     r.buffer.term_value[i] = 0;
     set_operator_text(i, {});
-    set_points(action(i), kClearedOperatorPoints);
+    view_.size_operator(i, kClearedOperatorPoints);
     r.buffer.term_op[i] = 0;
   }
-  atai(1).raise();
+  view_.bring_first_term_forward();
 
   for (int k = 1; k <= kMaxGroups; ++k) {
     r.buffer.group_func[k] = 0;
