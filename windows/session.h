@@ -2,15 +2,16 @@
 
 // Everything the person has set and done in this run, in one plain object that Program owns:
 // the record (the variables' values and details, the modes, and the equation as the engine
-// takes it), the names of the variables, which sides of the equation are committed, the digits
-// being typed, the variable whose value the calculation window shows and the unknown it offers.
-// The windows decide from it and draw it; no control's caption or state is read back to learn
-// any of it.
+// takes it), the last answer, the names of the variables, which sides of the equation are
+// committed, the digits being typed, the variable whose value the calculation window shows and the
+// unknown it offers. The windows decide from it and draw it; no control's caption or state is read
+// back to learn any of it.
 
 #include <QString>
 #include <array>
 
 #include "engine/module1.h"
+#include "windows/calculation/last_answer.h"
 
 namespace zarukusu {
 
@@ -19,6 +20,9 @@ class Session {
   // The engine's input and what the files keep: values, details, expressions and modes.
   Module1& record() { return record_; }
   const Module1& record() const { return record_; }
+  // The answer of the last computation, which the calculation window shows.
+  LastAnswer& answer() { return answer_; }
+  const LastAnswer& answer() const { return answer_; }
 
   // The name of variable slot `slot` (0 … 12), empty while the slot is free. A slot outside the
   // range is a programming fault and throws std::out_of_range.
@@ -98,6 +102,7 @@ class Session {
   static void check_slot(int slot);
 
   Module1 record_;
+  LastAnswer answer_;
   std::array<QString, kVarSlots> names_{};
   bool left_committed_ = false;
   bool right_committed_ = false;

@@ -17,6 +17,7 @@
 #include "windows/calculation/band_row.h"
 #include "windows/calculation/fraction_steps.h"
 #include "windows/calculation/kept_history.h"
+#include "windows/calculation/last_answer.h"
 #include "windows/pp/pp_views.h"
 
 class QAction;
@@ -88,12 +89,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // A value as the mode shows it (float_to_text of its float, or fifteen digits in the
   // double-precision mode), or the text saying that the computation failed when the value is not
   // a finite number.
-  static QString value_text(double value, bool precise = false);
-  // The last computation searched for a root and found none: the answer shown is an older one.
-  bool found_no_solution() const { return found_no_solution_; }
-  // The last computation ended with a result, shown in Answer; false after one that reached no
-  // number (no root, a refused or undefined value), whatever Answer still shows.
-  bool answered() const { return answered_; }
+  static QString value_text(double value, bool precise = false) {
+    return LastAnswer::value_text(value, precise);
+  }
   // A value stored for variable slot `var` outside the value box (the variable settings
   // window): it reaches every term linked to the variable and the dependent variables, as a
   // value typed into the box does, and the box shows it when that variable is the one chosen.
@@ -254,18 +252,9 @@ class Form1 : public platform::DesignedWindow<QMainWindow>, public platform::Zoo
   // The caption of the unknown's button: "右辺" in the left-side-fixed mode, otherwise the
   // offered variable's name, or its own caption before an offer.
   QString unknown_caption() const;
-  // Answer shows what the engine's solve returned (form1_compute.cpp).
-  void show_solution(const SolveResult& result);
-  // Answer shows `text`; its tooltip lists the roots of a search, and is empty for any other
-  // answer.
-  void show_answer(const QString& text, const QString& roots = {});
-  QString answer_text_;      // what the last show_answer put in Answer
-  double answer_value_ = 0;  // the value of the last answer, while answered_
-  // What the history line adds after the answer: the roots of the last computation besides the
-  // one shown, empty when it saw none.
-  QString roots_note_;
-  bool found_no_solution_ = false;
-  bool answered_ = false;
+  // Answer shows the session's last answer, its tooltip the roots of a search
+  // (form1_compute.cpp).
+  void show_answer();
 
   // The equation band and the fraction view (form1_display.cpp, form1_fraction.cpp,
   // form1_cell_index.cpp).

@@ -15,6 +15,7 @@
 
 #include "platform/events.h"
 #include "windows/calculation/form1.h"
+#include "windows/program.h"
 
 namespace zarukusu {
 
@@ -101,9 +102,10 @@ void Form1::watch_box_copy_key(QLineEdit& box) {
 
 void Form1::Answer_Copy() {
   // The caption shown before the first computation is no answer.
-  if (answer_text_.isEmpty()) return;
+  const QString& answer = program_.session().answer().text();
+  if (answer.isEmpty()) return;
   const QString selected = Answer_->selectedText();
-  put_on_clipboard(selected.isEmpty() ? answer_text_ : selected);
+  put_on_clipboard(selected.isEmpty() ? answer : selected);
 }
 
 void Form1::List2_Copy() {

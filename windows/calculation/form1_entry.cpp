@@ -104,9 +104,10 @@ void Form1::Text1_KeyPress(int& key_ascii) {
     QString line = program_.session().button_name(chosen) + QStringLiteral("=") +
                    shown_value(program_.record().var_value[chosen]) + QStringLiteral("→");
     if (!fixed) line += unknown_caption() + QStringLiteral("=");
+    const LastAnswer& answer = program_.session().answer();
     const QString result =
-        answered_ ? answer_text_ : shown_value(std::numeric_limits<double>::quiet_NaN());
-    add_history_line(line + result + roots_note_);
+        answer.answered() ? answer.text() : shown_value(std::numeric_limits<double>::quiet_NaN());
+    add_history_line(line + result + answer.roots_note());
   }
 
   // While the PP panel is shown its runs drive this box, and the focus stays where it is.

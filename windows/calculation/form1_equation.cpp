@@ -31,11 +31,12 @@ std::optional<double> Form1::enter_value(const QString& value) {
   if (program_.session().variable_chosen() && value_refused_) return std::nullopt;
   // A computation that reached no number may leave an older answer in view, which is not this
   // value's.
-  if (!answered_) return std::nullopt;
+  const LastAnswer& answer = program_.session().answer();
+  if (!answer.answered()) return std::nullopt;
   // In the double-precision mode every digit of the result, more than Answer's fifteen; in the
   // float mode the float as Answer shows it.
-  if (program_.precise()) return answer_value_;
-  return text_to_number(answer_text_.toStdString());
+  if (program_.precise()) return answer.value();
+  return text_to_number(answer.text().toStdString());
 }
 
 void Form1::forget_chosen_variable() {

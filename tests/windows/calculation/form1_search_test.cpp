@@ -327,7 +327,7 @@ TEST_F(Form1SearchTest, AnErrorOnTheWayLeavesNoAnswer) {
     click("Command2");
     EXPECT_EQ(take_messages(), QStringList{c.message});
     EXPECT_EQ(answer(), "計算できません");
-    EXPECT_FALSE(program().form1().answered());
+    EXPECT_FALSE(program().session().answer().answered());
     enter_value(0, "0");
     EXPECT_EQ(history().back(), "X=0→X=計算できません");
     EXPECT_EQ(take_messages(), QStringList{c.message});
@@ -403,7 +403,7 @@ TEST_F(Form1SearchTest, KnownSideWithoutAValueIsSaidAsBeforeAnInversion) {
     click("Command2");
     EXPECT_EQ(take_messages(), QStringList{c.message});
     EXPECT_EQ(answer(), "計算できません");
-    EXPECT_FALSE(program().form1().found_no_solution());
+    EXPECT_FALSE(program().session().answer().found_no_solution());
     enter_value(0, "0");
     EXPECT_EQ(history().back(), "X=0→X=計算できません");
     EXPECT_EQ(take_messages(), QStringList{c.message});
