@@ -8,10 +8,8 @@
 #include <string>
 
 #include "platform/control_table.h"
-#include "platform/message_box.h"
 #include "platform/twips.h"
 #include "platform/zoom.h"
-#include "windows/messages.h"
 #include "windows/program.h"
 
 namespace zarukusu {

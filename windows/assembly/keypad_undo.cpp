@@ -1,6 +1,6 @@
-// One step back. The window saves its whole state at the start of every term; stepping back
+// One step back. The keypad saves its whole state at the start of every term; stepping back
 // returns to one of those starts, so that afterwards the buffer, the groups, the display cells
-// and the fraction records describe exactly what the labels show.
+// and the fraction records describe exactly what the term texts show.
 
 #include <algorithm>
 #include <functional>
