@@ -19,7 +19,7 @@ void Program::show_left_fixed_mode() {
 }
 
 bool Program::left_fixed() const {
-  return record().left_fixed == kTrue;
+  return session_.left_fixed();
 }
 
 }  // namespace zarukusu

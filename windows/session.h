@@ -47,12 +47,11 @@ class Session {
   // and the unknown's button shows its own caption until the next offer. False, and nothing
   // changes, when the record holds neither mode (a broken record, which no window shows).
   bool switch_left_fixed_mode();
+  bool left_fixed() const { return record_.left_fixed == kTrue; }
   void forget_left_side() { left_committed_ = false; }
   // The equation is complete once the right side is committed and the left side is too, or
   // is not needed (the left-side-fixed mode).
-  bool equation_complete(bool left_fixed) const {
-    return right_committed_ && (left_committed_ || left_fixed);
-  }
+  bool equation_complete() const { return right_committed_ && (left_committed_ || left_fixed()); }
 
   // The digits typed into the keypad's current term; empty when no number is being typed.
   const QString& digits() const { return digits_; }

@@ -150,7 +150,7 @@ TEST_F(SessionKeysTest, KeySequencesLeaveTheSessionTheyDescribe) {
     const Expected& e = c.expected;
     EXPECT_EQ(session.left_committed(), e.left);
     EXPECT_EQ(session.right_committed(), e.right);
-    EXPECT_EQ(session.equation_complete(program.left_fixed()), e.complete);
+    EXPECT_EQ(session.equation_complete(), e.complete);
     EXPECT_EQ(session.digits(), e.digits);
     EXPECT_EQ(session.variable_chosen(), e.chosen);
     EXPECT_EQ(session.chosen_variable(), e.chosen_slot);

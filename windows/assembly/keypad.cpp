@@ -23,10 +23,6 @@ const Module1& Keypad::record() const {
   return session_.record();
 }
 
-bool Keypad::left_fixed() const {
-  return record().left_fixed == kTrue;
-}
-
 const QString& Keypad::term_text(int index) const {
   return term_texts_.at(static_cast<std::size_t>(index));
 }

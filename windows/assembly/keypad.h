@@ -106,7 +106,6 @@ class Keypad {
  private:
   Module1& record();
   const Module1& record() const;
-  bool left_fixed() const;
   void set_operator_text(int index, const QString& text);
   void set_digits(const QString& digits);
   const QString& digits() const;

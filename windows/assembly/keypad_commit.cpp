@@ -71,7 +71,7 @@ void Keypad::commit_right() {
   clear();
   view_.show_undo(true);
   // The left side is in place, or the mode needs none.
-  if (session_.equation_complete(left_fixed())) post_equation();
+  if (session_.equation_complete()) post_equation();
 }
 
 void Keypad::commit_left() {

@@ -121,7 +121,7 @@ TEST_F(KeypadTest, KeySequencesLeaveTheSessionTheyDescribe) {
     EXPECT_EQ(session.left_committed(), e.left);
     EXPECT_EQ(session.right_committed(), e.right);
     EXPECT_EQ(record.left_fixed == kTrue, e.left_fixed);
-    EXPECT_EQ(session.equation_complete(record.left_fixed == kTrue), e.complete);
+    EXPECT_EQ(session.equation_complete(), e.complete);
     EXPECT_EQ(session.digits(), e.digits);
     EXPECT_EQ(record.buffer.term_count, e.terms);
     EXPECT_EQ(keypad.term_text(e.terms), e.term);
